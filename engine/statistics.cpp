@@ -1,0 +1,79 @@
+#include "engine/statistics.h"
+
+#include <iterator>
+
+#include "engine/day_context.h"
+
+namespace orvanta {
+namespace {
+
+// Week, year and ordinal figures that do not depend on the calendar type.
+void FillCommonFigures(const DayContext& c, DateStatistics& s) {
+  s.StatsDate = c.d;
+  s.BeginYear = DayContext::At(c.year.begin);
+  s.EndOfYear = DayContext::At(c.year.end);
+  // The calendar year of F + 180, F being the first of FirstMonthOfYear that
+  // anchors the year: late December of the anchor year for months up to
+  // July, late January of the next year after.
+  const int firstMonth = static_cast<int>(c.settings.firstMonthOfYear);
+  s.YearNumber = static_cast<std::int16_t>(c.year.anchorYear + (firstMonth >= 8 ? 1 : 0));
+  s.BeginWeek = c.Shifted(1 - Weekday(c.d, c.firstDayOfWeek));
+  s.EndOfWeek = s.BeginWeek + 6;
+  s.NextWeek = c.Shifted(7);
+  s.PreviousWeek = c.Shifted(-7);
+  s.WeekNumber = static_cast<std::int16_t>(c.weekNumber);
+  s.DaysInYear = static_cast<std::int16_t>(c.year.Length());
+  s.DayOfYear = static_cast<std::int16_t>(c.serial - c.year.begin + 1);
+  s.WeekdayNumberInYear = c.EncodeWeekday((c.serial - c.year.begin) / 7 + 1);
+}
+
+// Throws for the first date figure outside the valid dates.
+void CheckFigures(const DateStatistics& s) {
+  static constexpr Date DateStatistics::*kFigures[] = {
+      &DateStatistics::StatsDate,       &DateStatistics::BeginWeek,
+      &DateStatistics::EndOfWeek,       &DateStatistics::NextWeek,
+      &DateStatistics::PreviousWeek,    &DateStatistics::BeginMonth,
+      &DateStatistics::EndOfMonth,      &DateStatistics::NextMonth,
+      &DateStatistics::PreviousMonth,   &DateStatistics::BeginQuarter,
+      &DateStatistics::EndOfQuarter,    &DateStatistics::NextQuarter,
+      &DateStatistics::PreviousQuarter, &DateStatistics::BeginYear,
+      &DateStatistics::EndOfYear,       &DateStatistics::NextYear,
+      &DateStatistics::PreviousYear,
+  };
+  static constexpr const char* kNames[] = {
+      "StatsDate",    "BeginWeek",    "EndOfWeek",       "NextWeek",      "PreviousWeek",
+      "BeginMonth",   "EndOfMonth",   "NextMonth",       "PreviousMonth", "BeginQuarter",
+      "EndOfQuarter", "NextQuarter",  "PreviousQuarter", "BeginYear",     "EndOfYear",
+      "NextYear",     "PreviousYear",
+  };
+  bool allInRange = true;
+  for (const auto figure : kFigures) allInRange &= (s.*figure).InRange();
+  if (allInRange) return;
+  for (std::size_t i = 0; i < std::size(kFigures); ++i) CheckInRange(s.*kFigures[i], kNames[i]);
+}
+
+}  // namespace
+
+StatisticsResult ComputeStatistics(Date d, const CalendarSettings& settings) {
+  CheckInRange(d, "date");
+  const DayContext c(d, settings.Validated());
+  const auto monthRange = static_cast<std::size_t>(c.settings.monthRange);
+  StatisticsResult result{{}, MonthOffsets(monthRange), MonthOffsets(monthRange)};
+  DateStatistics& s = result.statistics;
+  FillCommonFigures(c, s);
+  const bool regular = c.settings.calendarType == CalendarType::Regular;
+  if (regular) {
+    FillRegularFigures(c, s);
+  } else {
+    FillFiscalFigures(c, s);
+  }
+  CheckFigures(s);
+  if (regular) {
+    FillRegularMonthRanges(c, result.priorMonths, result.laterMonths);
+  } else {
+    FillFiscalMonthRanges(c, s, result.priorMonths, result.laterMonths);
+  }
+  return result;
+}
+
+}  // namespace orvanta
