@@ -1,0 +1,123 @@
+#include "engine/holiday_calendar.h"
+
+#include <algorithm>
+
+#include "engine/civil.h"
+#include "engine/date_operations.h"
+
+namespace orvanta {
+namespace {
+
+constexpr int kFirstYear = 100;
+constexpr int kLastYear = 9999;
+constexpr std::uint8_t kEveryWeekday = 0xFE;  // bits 1..7
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Reads a decimal number without leading zero at text[pos], advancing pos;
+// -1 when there is none (or it is too long to be a month, day or year).
+int ReadNumber(std::string_view text, std::size_t& pos) {
+  if (pos >= text.size() || text[pos] < '1' || text[pos] > '9') return -1;
+  int value = 0;
+  for (int digits = 0; pos < text.size() && IsDigit(text[pos]); ++pos, ++digits) {
+    if (digits == 5) return -1;
+    value = value * 10 + (text[pos] - '0');
+  }
+  return value;
+}
+
+// The month/day key that starts at text[pos], if one does: "M/D,".
+bool ReadKey(std::string_view text, std::size_t pos, int& month, int& day) {
+  month = ReadNumber(text, pos);
+  if (month < 1 || month > 12 || pos >= text.size() || text[pos++] != '/') return false;
+  day = ReadNumber(text, pos);
+  return day >= 1 && day <= 31 && pos < text.size() && text[pos] == ',';
+}
+
+}  // namespace
+
+NoWorkDayError::NoWorkDayError()
+    : std::runtime_error("no work day exists: every weekday is a weekend day") {}
+
+HolidayKeySet HolidayKeySet::FromEntries(std::string_view entries) {
+  HolidayKeySet keys;
+  for (std::size_t pos = 0; pos < entries.size(); ++pos) {
+    if (pos != 0 && entries[pos - 1] != ',') continue;
+    int month = 0;
+    int day = 0;
+    if (ReadKey(entries, pos, month, day)) keys.days_[month - 1] |= 1U << day;
+  }
+  return keys;
+}
+
+bool HolidayKeySet::Empty() const {
+  return std::all_of(days_.begin(), days_.end(), [](std::uint32_t days) { return days == 0; });
+}
+
+HolidayCalendar::HolidayCalendar(std::string_view text)
+    : text_(text), parts_(HolidayParts::Split(text)) {
+  for (const char c : parts_.weekendDays) {
+    if (c >= '1' && c <= '7') weekendMask_ |= static_cast<std::uint8_t>(1U << (c - '0'));
+  }
+  standard_ = HolidayKeySet::FromEntries(parts_.standardHolidays);
+
+  // The first label of each year that is not preceded by a digit owns the
+  // year's entries, up to and including the next ";".
+  const std::string_view years = parts_.yearHolidays;
+  for (std::size_t pos = 0; pos < years.size(); ++pos) {
+    if (pos != 0 && IsDigit(years[pos - 1])) continue;
+    std::size_t end = pos;
+    const int year = ReadNumber(years, end);
+    if (year < kFirstYear || year > kLastYear || end >= years.size() || years[end] != ':') {
+      continue;
+    }
+    if (yearSlots_.empty()) yearSlots_.assign(kLastYear - kFirstYear + 1, -1);
+    std::int32_t& slot = yearSlots_[year - kFirstYear];
+    if (slot >= 0) continue;
+    const std::string_view rest = years.substr(end + 1);
+    slot = static_cast<std::int32_t>(yearKeys_.size());
+    yearKeys_.push_back(HolidayKeySet::FromEntries(rest.substr(0, rest.find(';'))));
+  }
+}
+
+bool HolidayCalendar::IsWeekendDay(Date d) const {
+  return (weekendMask_ >> Weekday(d, 1) & 1U) != 0;
+}
+
+const HolidayKeySet* HolidayCalendar::YearKeys(int year) const {
+  if (yearSlots_.empty() || year < kFirstYear || year > kLastYear) return nullptr;
+  const std::int32_t slot = yearSlots_[year - kFirstYear];
+  return slot < 0 ? nullptr : &yearKeys_[slot];
+}
+
+bool HolidayCalendar::IsDateAHoliday(Date d) const {
+  if (IsWeekendDay(d)) return true;
+  const civil::CivilDay day = civil::ToCivilDay(d);
+  if (standard_.Contains(day.month, day.day)) return true;
+  const HolidayKeySet* keys = YearKeys(day.year);
+  return keys != nullptr && keys->Contains(day.month, day.day);
+}
+
+bool HolidayCalendar::IsHolidayOrWeekend(Date d, std::string_view yearList) const {
+  if (IsWeekendDay(d)) return true;
+  const civil::CivilDay day = civil::ToCivilDay(d);
+  return standard_.Contains(day.month, day.day) ||
+         FindEntry(yearList, HolidayKey(day.month, day.day)) != std::string_view::npos;
+}
+
+Date HolidayCalendar::StepToWorkDay(Date d, int step) const {
+  if ((weekendMask_ & kEveryWeekday) == kEveryWeekday) throw NoWorkDayError();
+  while (IsDateAHoliday(d)) d = DateAdd(DateInterval::Day, step, d);
+  return d;
+}
+
+Date HolidayCalendar::NextWorkDay(Date d) const {
+  return StepToWorkDay(d, +1);
+}
+Date HolidayCalendar::PreviousWorkDay(Date d) const {
+  return StepToWorkDay(d, -1);
+}
+
+}  // namespace orvanta

@@ -1,0 +1,75 @@
+// HolidayCalendar: a Holidays text parsed once, answering in constant time
+// whether a date is a weekend day or holiday, and finding work days.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/date.h"
+#include "engine/holiday_text.h"
+
+namespace orvanta {
+
+// Raised when every weekday is a weekend day, so that no work day exists.
+class NoWorkDayError : public std::runtime_error {
+ public:
+  NoWorkDayError();
+};
+
+// The month/day keys that a run of entries matches.
+class HolidayKeySet {
+ public:
+  // Every whole entry of the run that is a month/day key.
+  static HolidayKeySet FromEntries(std::string_view entries);
+  bool Contains(int month, int day) const { return (days_[month - 1] >> day & 1U) != 0; }
+  bool Empty() const;
+
+ private:
+  std::array<std::uint32_t, 12> days_{};  // bit d of days_[m - 1]: m/d
+};
+
+class HolidayCalendar {
+ public:
+  // The default of a new control: Sunday and Saturday are weekend days.
+  static constexpr std::string_view kDefaultText = "17|";
+
+  HolidayCalendar() : HolidayCalendar(kDefaultText) {}
+  explicit HolidayCalendar(std::string_view text);
+
+  const std::string& Text() const { return text_; }
+  const HolidayParts& Parts() const { return parts_; }
+
+  // True for weekend days and holidays alike.
+  // Example: with "17|7/4,|", 2000-07-04 and 2000-07-08 (a Saturday) are.
+  bool IsDateAHoliday(Date d) const;
+  // The same with the per-year list given as text (as HolidaysForYear
+  // returns it) instead of the calendar's own.
+  bool IsHolidayOrWeekend(Date d, std::string_view yearList) const;
+
+  // The first work day on or after (before) d; d itself, time of day
+  // included, when it is one. Throws NoWorkDayError when every weekday is a
+  // weekend day, DateRangeError when the search leaves the valid dates.
+  // Example: with "17|", NextWorkDay(Saturday 2000-01-01) == 2000-01-03.
+  Date NextWorkDay(Date d) const;
+  Date PreviousWorkDay(Date d) const;
+
+ private:
+  Date StepToWorkDay(Date d, int step) const;
+  bool IsWeekendDay(Date d) const;
+  const HolidayKeySet* YearKeys(int year) const;
+
+  std::string text_;
+  HolidayParts parts_;
+  std::uint8_t weekendMask_ = 0;  // bit w: Sunday-based weekday w (1..7)
+  HolidayKeySet standard_;
+  // Keys of the years 100..9999 that have a segment: slot index per year
+  // (empty when there are no per-year holidays).
+  std::vector<std::int32_t> yearSlots_;
+  std::vector<HolidayKeySet> yearKeys_;
+};
+
+}  // namespace orvanta
