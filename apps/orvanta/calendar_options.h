@@ -1,0 +1,20 @@
+// The command-line options that set the calendar (CalendarSettings), shared
+// by the subcommands that compute with a calendar.
+#pragma once
+
+#include <string_view>
+
+#include "apps/orvanta/argument_scanner.h"
+#include "engine/calendar_settings.h"
+
+namespace orvanta::cli {
+
+// When the scanner stands on a calendar option, reads its value into
+// settings and returns true; false for any other option. Throws UsageError
+// for a bad value.
+bool ReadCalendarOption(ArgumentScanner& arguments, CalendarSettings& settings);
+
+// The help lines of the calendar options.
+extern const std::string_view kCalendarOptionsHelp;
+
+}  // namespace orvanta::cli

@@ -1,0 +1,107 @@
+#include "apps/orvanta/work_day_commands.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "apps/orvanta/argument_scanner.h"
+#include "apps/orvanta/date_argument.h"
+#include "engine/holiday_calendar.h"
+
+namespace orvanta::cli {
+namespace {
+
+// What the three commands are asked.
+struct WorkDayRequest {
+  std::string holidays{HolidayCalendar::kDefaultText};
+  std::vector<Date> dates;
+  bool help = false;
+};
+
+// One question to the calendar about a date; its answer as text.
+using Question = std::string (*)(const HolidayCalendar& calendar, Date d);
+
+WorkDayRequest ParseWorkDayRequest(CommandArgs args) {
+  WorkDayRequest request;
+  if (AsksForHelp(args)) {
+    request.help = true;
+    return request;
+  }
+  ArgumentScanner arguments(args);
+  while (arguments.Next()) {
+    if (!arguments.IsOption()) {
+      request.dates.push_back(ReadDateArgument(arguments.Operand(), {}));
+    } else if (arguments.OptionName() == "--holidays") {
+      request.holidays = std::string(arguments.TakeValue());
+    } else {
+      arguments.RejectOption();
+    }
+  }
+  if (request.dates.empty()) throw UsageError("no dates given (see --help)");
+  return request;
+}
+
+void PrintHelp(std::ostream& out, std::string_view name, std::string_view answer) {
+  out << "Usage: orvanta " << name << " [--holidays TEXT] DATE...\n"
+      << "\n"
+      << "Prints " << answer << " for each DATE, one line each. Dates are\n"
+      << "YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS with years 0100..9999.\n"
+      << "\n"
+      << "  --holidays TEXT   weekend digits (1 = Sunday .. 7 = Saturday), \"|\",\n"
+      << "                    standard holidays, \"|\", per-year holidays, e.g.\n"
+      << "                    \"17|7/4,12/25,|;2000:1/3,\" (default \"17|\")\n"
+      << "  --help            this text\n"
+      << "\n"
+      << "A date that cannot be answered prints \"error: MESSAGE\" on its line and the\n"
+      << "others are still answered. Exit status: 0 every date answered, 1 some\n"
+      << "dates got an error line, 2 bad arguments.\n";
+}
+
+int RunQuestion(CommandArgs args, std::ostream& out, std::ostream& err, std::string_view name,
+                std::string_view answer, Question question) {
+  WorkDayRequest request;
+  try {
+    request = ParseWorkDayRequest(args);
+  } catch (const UsageError& e) {
+    return ReportBadArguments(err, name, e.what());
+  }
+  if (request.help) {
+    PrintHelp(out, name, answer);
+    return kAllAnswered;
+  }
+  const HolidayCalendar calendar(request.holidays);
+  bool allAnswered = true;
+  for (const Date d : request.dates) {
+    try {
+      out << question(calendar, d) << '\n';
+    } catch (const std::exception& e) {
+      out << "error: " << e.what() << '\n';
+      allAnswered = false;
+    }
+  }
+  return allAnswered ? kAllAnswered : kSomeDatesFailed;
+}
+
+}  // namespace
+
+int RunIsHoliday(CommandArgs args, std::ostream& out, std::ostream& err) {
+  return RunQuestion(args, out, err, "is-holiday", "true when the date is a weekend day or holiday",
+                     [](const HolidayCalendar& calendar, Date d) -> std::string {
+                       return calendar.IsDateAHoliday(d) ? "true" : "false";
+                     });
+}
+
+int RunNextWorkDay(CommandArgs args, std::ostream& out, std::ostream& err) {
+  return RunQuestion(
+      args, out, err, "next-work-day", "the first work day on or after the date",
+      [](const HolidayCalendar& calendar, Date d) { return ToIsoString(calendar.NextWorkDay(d)); });
+}
+
+int RunPreviousWorkDay(CommandArgs args, std::ostream& out, std::ostream& err) {
+  return RunQuestion(args, out, err, "previous-work-day", "the last work day on or before the date",
+                     [](const HolidayCalendar& calendar, Date d) {
+                       return ToIsoString(calendar.PreviousWorkDay(d));
+                     });
+}
+
+}  // namespace orvanta::cli

@@ -1,0 +1,83 @@
+// The built orvanta program, run as a user runs it: exit statuses, and what
+// goes to standard output and what to standard error.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs the program through the shell; the arguments must not hold a quote.
+Outcome Orvanta(const std::vector<std::string>& args) {
+  const std::string out = testing::TempDir() + "orvanta_binary_test.out";
+  const std::string err = testing::TempDir() + "orvanta_binary_test.err";
+  std::string command = "'" ORVANTA_BINARY "'";
+  for (const std::string& arg : args) command += " '" + arg + "'";
+  command += " >'" + out + "' 2>'" + err + "'";
+  const int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status)) << command;
+  return {WEXITSTATUS(status), ReadFile(out), ReadFile(err)};
+}
+
+constexpr long kSome = -1;
+
+// The number of lines, or kSome for any number but 0 when expected is kSome.
+long LineCount(const std::string& text, long expected) {
+  const long count = std::count(text.begin(), text.end(), '\n');
+  return expected == kSome && count > 0 ? kSome : count;
+}
+
+TEST(OrvantaProgram, ExitsWithTheDocumentedStatuses) {
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    long outLines;  // kSome: one or more
+    long errLines;
+  } cases[] = {
+      {{}, 0, kSome, 0},
+      {{"stats", "--help"}, 0, kSome, 0},
+      {{"stats", "2000-01-01", "2000-01-02"}, 0, 2, 0},
+      {{"stats", "--format", "csv", "--from", "2000-01-01", "--to", "2000-12-31"}, 0, 367, 0},
+      {{"stats", "--first-week-in-year", "2", "9998-12-27", "2000-01-01"}, 1, 2, 0},
+      {{"stats", "--month-range", "0", "2000-01-01"}, 2, 0, 1},
+      {{"stats"}, 2, 0, 1},
+      {{"frobnicate"}, 2, 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.empty() ? "no arguments" : c.args.back());
+    const Outcome run = Orvanta(c.args);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(LineCount(run.out, c.outLines), c.outLines);
+    EXPECT_EQ(LineCount(run.err, c.errLines), c.errLines) << run.err;
+  }
+}
+
+TEST(OrvantaProgram, WritesRowsToStandardOutputAndRefusalsToStandardError) {
+  const Outcome answered = Orvanta({"stats", "2000-01-01"});
+  EXPECT_TRUE(answered.out.starts_with(R"({"StatsDate": "2000-01-01", "BeginWeek": )"));
+  EXPECT_EQ(answered.err, "");
+
+  const Outcome refused = Orvanta({"stats", "2000-02-30"});
+  EXPECT_EQ(refused.out, "");
+  EXPECT_TRUE(refused.err.starts_with("orvanta stats: \"2000-02-30\" is not a date"));
+}
+
+}  // namespace
