@@ -20,6 +20,7 @@ Date GetBeginYear(Date d, int calendarType, int firstDayOfWeek, int firstMonthOf
 }
 
 Date GetBeginYear(Date d, const CalendarSettings& settings) {
+  CheckInRange(d, "date");
   const CalendarSettings valid = settings.Validated();
   const Date begin = Date::FromSerial(YearStart(AnchorYear(d, valid), valid));
   CheckInRange(begin, "BeginYear");

@@ -23,6 +23,19 @@ int CivilAnchorYear(Date d, const CalendarSettings& settings) {
   return day.month < static_cast<int>(settings.firstMonthOfYear) ? day.year - 1 : day.year;
 }
 
+// The Regular year of anchor a: F(a) up to F(a + 1) - 1, where the year
+// after F(a) holds 29 February of a when it starts in January or February.
+YearFrame RegularYear(int a, const CalendarSettings& settings) {
+  const bool leapInside =
+      civil::IsLeapYear(settings.firstMonthOfYear <= FirstMonthOfYear::February ? a : a + 1);
+  YearFrame frame;
+  frame.anchorYear = a;
+  frame.begin = YearStart(a, settings);
+  frame.end = frame.begin + (leapInside ? 366 : 365) - 1;
+  frame.previousYearLong = true;  // every Regular year has more than 364 days
+  return frame;
+}
+
 }  // namespace
 
 int AnchorYear(Date d, const CalendarSettings& settings) {
@@ -38,6 +51,7 @@ YearFrame FindYear(Date d, const CalendarSettings& settings) {
   // a Fiscal year may begin up to six days either side of F, so d belongs to
   // the year of a - 1, a or a + 1.
   const int a = CivilAnchorYear(d, settings);
+  if (settings.calendarType == CalendarType::Regular) return RegularYear(a, settings);
   int starts[3] = {0, YearStart(a, settings), YearStart(a + 1, settings)};
   int index = 1;
   if (starts[1] > d.Serial()) {

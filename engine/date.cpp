@@ -46,6 +46,12 @@ double Date::ToOle() const {
 }
 
 void CheckInRange(Date d, std::string_view what) {
+  // Far outside any calendar: name the serial day rather than a date.
+  constexpr int kFarOff = 100'000'000;
+  if (d.Serial() < -kFarOff || d.Serial() > kFarOff) {
+    throw DateRangeError(std::string(what) + " serial day " + std::to_string(d.Serial()) +
+                         " is outside the valid dates 0100-01-01..9999-12-31");
+  }
   if (!d.InRange()) {
     throw DateRangeError(std::string(what) + " " + ToIsoString(d) +
                          " is outside the valid dates 0100-01-01..9999-12-31");

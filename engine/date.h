@@ -57,7 +57,7 @@ class Date {
   constexpr int Serial() const { return serial_; }
   constexpr double TimeOfDay() const { return timeOfDay_; }
   constexpr std::chrono::sys_days ToSysDays() const {
-    return std::chrono::sys_days{std::chrono::days{serial_ - kEpochOffset}};
+    return std::chrono::sys_days{std::chrono::days{std::int64_t{serial_} - kEpochOffset}};
   }
   constexpr std::chrono::year_month_day ToCivil() const {
     return std::chrono::year_month_day{ToSysDays()};

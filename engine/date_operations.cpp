@@ -2,8 +2,11 @@
 
 #include <langinfo.h>
 
+#include <algorithm>
 #include <clocale>
+#include <cstdint>
 #include <ctime>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -92,6 +95,11 @@ int Day(Date d) {
 Date DateAdd(DateInterval interval, int n, Date d) {
   Date result;
   if (interval == DateInterval::Day) {
+    const std::int64_t serial = std::int64_t{d.Serial()} + n;
+    if (serial < Date::kMinSerial || serial > Date::kMaxSerial) {
+      constexpr std::int64_t kLimit = std::numeric_limits<int>::max();
+      CheckInRange(Date::FromSerial(static_cast<int>(std::clamp(serial, -kLimit, kLimit))), "date");
+    }
     result = d + n;
   } else {
     // Far beyond any valid date either way; keeps the year arithmetic exact.

@@ -42,14 +42,16 @@ struct DayContext {
   Date Shifted(int days) const { return d + days; }
 };
 
-// The Regular figures: months, quarters and years (the common ones are set).
-void FillRegularFigures(const DayContext& c, DateStatistics& s);
+// The Regular figures (months, quarters and years; the common ones are set)
+// and both month-range lists, which end at their first element outside the
+// valid dates.
+void FillRegularStatistics(const DayContext& c, DateStatistics& s, MonthOffsets& prior,
+                           MonthOffsets& later);
 // The Fiscal figures: month number, weeks, months, quarters and years.
 void FillFiscalFigures(const DayContext& c, DateStatistics& s);
 
-// Month-range lists; a Regular list ends at its first element outside the
-// valid dates, a Fiscal one throws DateRangeError.
-void FillRegularMonthRanges(const DayContext& c, MonthOffsets& prior, MonthOffsets& later);
+// The Fiscal month-range lists; throws DateRangeError for an element outside
+// the valid dates.
 void FillFiscalMonthRanges(const DayContext& c, const DateStatistics& s, MonthOffsets& prior,
                            MonthOffsets& later);
 

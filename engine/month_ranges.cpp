@@ -56,7 +56,11 @@ void FillFiscalList(const DayContext& c, const DateStatistics& s, YearStarts& st
                     MonthOffsets& list) {
   const LengthOfFiscalMonth layout = c.settings.lengthOfFiscalMonth;
   const int monthsInYear = fiscal::MonthsInYear(layout);
-  const int dayOfWeek = (c.serial - c.year.begin) % 7;  // [0, 6] within the fiscal week
+  // Every month has at least four weeks, so only a fifth or sixth week of
+  // the date's month needs the target month's length.
+  const int weekOfMonth = s.WeekOfMonth;
+  const int dayInWeek = (c.serial - c.year.begin) % 7;  // [0, 6] within the fiscal week
+  const int dayInFourWeeks = 7 * (std::min(weekOfMonth, 4) - 1) + dayInWeek;
   int yearOffset = 0;
   int yearBegin = c.year.begin;
   bool longYear = c.year.Length() > 364;
@@ -69,10 +73,10 @@ void FillFiscalList(const DayContext& c, const DateStatistics& s, YearStarts& st
       yearBegin = starts.Begin(yearOffset);
       longYear = starts.IsLong(yearOffset);
     }
-    const int weeks = fiscal::WeeksInMonth(layout, month, longYear);
-    const int week = std::min<int>(s.WeekOfMonth, weeks);
-    const int target =
-        yearBegin + 7 * (fiscal::WeeksBeforeMonth(layout, month) + week - 1) + dayOfWeek;
+    int target = yearBegin + 7 * fiscal::WeeksBeforeMonth(layout, month) + dayInFourWeeks;
+    if (weekOfMonth > 4) {
+      target += 7 * (std::min(weekOfMonth, fiscal::WeeksInMonth(layout, month, longYear)) - 4);
+    }
     if (target < Date::kMinSerial || target > Date::kMaxSerial) {
       ThrowOutOfRange(target, direction);
     }

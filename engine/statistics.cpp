@@ -61,16 +61,12 @@ StatisticsResult ComputeStatistics(Date d, const CalendarSettings& settings) {
   StatisticsResult result{{}, MonthOffsets(monthRange), MonthOffsets(monthRange)};
   DateStatistics& s = result.statistics;
   FillCommonFigures(c, s);
-  const bool regular = c.settings.calendarType == CalendarType::Regular;
-  if (regular) {
-    FillRegularFigures(c, s);
+  if (c.settings.calendarType == CalendarType::Regular) {
+    FillRegularStatistics(c, s, result.priorMonths, result.laterMonths);
+    CheckFigures(s);
   } else {
     FillFiscalFigures(c, s);
-  }
-  CheckFigures(s);
-  if (regular) {
-    FillRegularMonthRanges(c, result.priorMonths, result.laterMonths);
-  } else {
+    CheckFigures(s);
     FillFiscalMonthRanges(c, s, result.priorMonths, result.laterMonths);
   }
   return result;

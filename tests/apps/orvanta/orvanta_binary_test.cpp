@@ -2,8 +2,10 @@
 // goes to standard output and what to standard error.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -27,14 +29,20 @@ std::string ReadFile(const std::string& path) {
 
 // Runs the program through the shell; the arguments must not hold a quote.
 Outcome Orvanta(const std::vector<std::string>& args) {
-  const std::string out = testing::TempDir() + "orvanta_binary_test.out";
-  const std::string err = testing::TempDir() + "orvanta_binary_test.err";
+  // ctest runs test processes side by side: each run gets files of its own.
+  const std::string stem =
+      testing::TempDir() + "orvanta_binary_test." + std::to_string(getpid()) + ".";
+  const std::string out = stem + "out";
+  const std::string err = stem + "err";
   std::string command = "'" ORVANTA_BINARY "'";
   for (const std::string& arg : args) command += " '" + arg + "'";
   command += " >'" + out + "' 2>'" + err + "'";
   const int status = std::system(command.c_str());
   EXPECT_TRUE(WIFEXITED(status)) << command;
-  return {WEXITSTATUS(status), ReadFile(out), ReadFile(err)};
+  Outcome outcome{WEXITSTATUS(status), ReadFile(out), ReadFile(err)};
+  std::remove(out.c_str());
+  std::remove(err.c_str());
+  return outcome;
 }
 
 constexpr long kSome = -1;
