@@ -1,0 +1,238 @@
+// The headless backend: every widget kept in memory, input given as a user
+// gives it, and everything the control does towards its site recorded or
+// handed to the host's callbacks. Tests and the automation console drive
+// the control through it.
+//
+// Sizes: the screen is 19200 x 14400 twips; combo boxes are 315 twips high
+// and spinners 240 x 465, whatever their bounds are set to.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/control_site.h"
+#include "toolkit/widget_factory.h"
+
+namespace orvanta::toolkit::headless {
+
+class HeadlessBackend;
+
+// Shared state of the headless widgets: name, bounds, tooltip, focus.
+class HeadlessWidgetBase {
+ public:
+  HeadlessWidgetBase(HeadlessBackend& backend, std::string name)
+      : backend_(backend), name_(std::move(name)) {}
+
+ protected:
+  HeadlessBackend& backend_;
+  std::string name_;
+  Rect bounds_;
+  std::string toolTip_;
+};
+
+class HeadlessGrid final : public Grid, private HeadlessWidgetBase {
+ public:
+  HeadlessGrid(HeadlessBackend& backend, std::string name, int rows, int cols);
+
+  const std::string& Name() const override { return name_; }
+  Rect Bounds() const override { return bounds_; }
+  void SetBounds(const Rect& bounds) override { bounds_ = bounds; }
+  const std::string& ToolTip() const override { return toolTip_; }
+  void SetToolTip(std::string text) override { toolTip_ = std::move(text); }
+  void SetFocus() override;
+  bool HasFocus() const override;
+
+  int Rows() const override { return rows_; }
+  int Cols() const override { return cols_; }
+  int Row() const override { return row_; }
+  int Col() const override { return col_; }
+  void SetRow(int row) override;
+  void SetCol(int col) override;
+  void SetText(std::string text) override;
+  void SetCellForeColor(Colour colour) override;
+  void SetCellBackColor(Colour colour) override;
+  void SetCellFontItalic(bool italic) override;
+  void SetCellAlignment(int alignment) override;
+  Twips ColWidth(int col) const override;
+  Twips RowHeight(int row) const override;
+  void SetColWidth(int col, Twips width) override;
+  void SetRowHeight(int row, Twips height) override;
+  Twips ColPos(int col) const override;
+  Twips RowPos(int row) const override;
+  bool Redraw() const override { return redraw_; }
+  void SetRedraw(bool redraw) override;
+  GridCell CellAt(int row, int col) const override;
+
+  // How often the grid painted: once for each change made while Redraw is
+  // True, and once when Redraw turns True again after changes.
+  int PaintCount() const { return paints_; }
+
+  // Input as a user gives it.
+  // A click on a cell: LeaveCell, the move, EnterCell when the cell is not
+  // the current one; then Click.
+  void UserClick(int row, int col);
+  // An arrow key (kKeyLeft .. kKeyDown): LeaveCell, the move, EnterCell
+  // unless the grid's edge stops it; then KeyUp with the key and Shift 0.
+  void UserArrowKey(int keyCode);
+  // A key released on the grid: KeyUp only.
+  void UserKeyUp(int keyCode, int shift);
+  // A mouse button released over the grid: MouseUp only.
+  void UserMouseUp(int button, int shift, Twips x, Twips y);
+
+  // The grid as plain text: one line a row, cells separated by blanks, the
+  // current cell in brackets and italic cells marked with "/".
+  std::string ToString() const;
+
+ private:
+  void MoveTo(int row, int col);
+  GridCell& Current();
+  void Changed();
+
+  int rows_;
+  int cols_;
+  int row_ = 0;
+  int col_ = 0;
+  bool redraw_ = true;
+  bool dirty_ = false;
+  int paints_ = 0;
+  std::vector<GridCell> cells_;
+  std::vector<Twips> colWidths_;
+  std::vector<Twips> rowHeights_;
+};
+
+class HeadlessComboBox final : public ComboBox, private HeadlessWidgetBase {
+ public:
+  static constexpr Twips kHeight = 315;
+
+  HeadlessComboBox(HeadlessBackend& backend, std::string name, ComboStyle style);
+
+  const std::string& Name() const override { return name_; }
+  Rect Bounds() const override { return bounds_; }
+  void SetBounds(const Rect& bounds) override;  // the height stays kHeight
+  const std::string& ToolTip() const override { return toolTip_; }
+  void SetToolTip(std::string text) override { toolTip_ = std::move(text); }
+  void SetFocus() override;
+  bool HasFocus() const override;
+
+  ComboStyle Style() const override { return style_; }
+  void Clear() override;
+  void AddItem(std::string text, int itemData) override;
+  int ListCount() const override { return static_cast<int>(items_.size()); }
+  const std::string& List(int index) const override;
+  int ItemData(int index) const override;
+  int ListIndex() const override { return listIndex_; }
+  void SetListIndex(int index) override;
+  const std::string& Text() const override { return text_; }
+  void SetText(std::string text) override;
+
+  // Input as a user gives it.
+  // Picks entry index from the list: as SetListIndex.
+  void UserChoose(int index);
+  // Selects the whole text, as a user does before typing over it.
+  void UserSelectAll();
+  // Types one key (a character code; kAsciiEnter, kAsciiBackspace): KeyPress
+  // first, and a key set to 0 does nothing more; Enter keeps the text;
+  // Backspace deletes the selection, else the last character; any other key
+  // replaces the selection or is appended. Every change of the text raises
+  // Change.
+  void UserTypeKey(int keyAscii);
+
+ private:
+  void ChangeText(std::string text);
+
+  ComboStyle style_;
+  struct Item {
+    std::string text;
+    int itemData;
+  };
+  std::vector<Item> items_;
+  int listIndex_ = -1;
+  std::string text_;
+  bool textSelected_ = false;
+};
+
+class HeadlessSpinner final : public Spinner, private HeadlessWidgetBase {
+ public:
+  static constexpr Twips kWidth = 240;
+  static constexpr Twips kHeight = 465;
+
+  HeadlessSpinner(HeadlessBackend& backend, std::string name);
+
+  const std::string& Name() const override { return name_; }
+  Rect Bounds() const override { return bounds_; }
+  void SetBounds(const Rect& bounds) override;  // the size stays kWidth x kHeight
+  const std::string& ToolTip() const override { return toolTip_; }
+  void SetToolTip(std::string text) override { toolTip_ = std::move(text); }
+  void SetFocus() override;
+  bool HasFocus() const override;
+
+  void UserUpClick();
+  void UserDownClick();
+};
+
+// The factory and the site of one headless control. The host's callbacks
+// answer what a real container would show to a person.
+class HeadlessBackend final : public WidgetFactory, public ControlSite {
+ public:
+  static constexpr Size kScreen{19200, 14400};
+
+  HeadlessBackend();
+  ~HeadlessBackend() override;
+
+  std::unique_ptr<Grid> CreateGrid(std::string name, int rows, int cols) override;
+  std::unique_ptr<ComboBox> CreateComboBox(std::string name, ComboStyle style) override;
+  std::unique_ptr<Spinner> CreateSpinner(std::string name) override;
+
+  void PropertyChanged(std::string_view name) override;
+  bool Enabled() const override { return enabled_; }
+  void SetEnabled(bool enabled) override { enabled_ = enabled; }
+  void MessageBox(std::string_view text) override;
+  void PopupMenu(MenuItem& root, Twips x, Twips y) override;
+  Size ScaleSize() const override { return scaleSize_; }
+  Size ScreenSize() const override { return screen_; }
+
+  void SetScaleSize(Size size) { scaleSize_ = size; }
+  void SetScreenSize(Size size) { screen_ = size; }
+
+  // The widgets the control created, by name; nullptr when there is none
+  // of that kind and name.
+  HeadlessGrid* FindGrid(std::string_view name) const;
+  HeadlessComboBox* FindComboBox(std::string_view name) const;
+  HeadlessSpinner* FindSpinner(std::string_view name) const;
+
+  // The widget that has the focus ("" when none).
+  const std::string& FocusedWidget() const { return focused_; }
+  void GiveFocus(const std::string& name);
+
+  // The host's side. Each may be left empty: notifications are then only
+  // counted, a message box is answered OK at once and a popup is dismissed.
+  std::function<void(std::string_view name)> onPropertyChanged;
+  std::function<void(std::string_view text)> onMessageBox;
+  std::function<void(const std::string& widget)> onFocus;
+  std::function<void(MenuItem& root, Twips x, Twips y)> onPopupMenu;
+
+  // What happened, for tests.
+  const std::vector<std::string>& Messages() const { return messages_; }
+  int PopupCount() const { return popups_; }
+
+ private:
+  // Widgets are owned by the control; the backend only knows where they are.
+  friend class HeadlessGrid;
+  friend class HeadlessComboBox;
+  friend class HeadlessSpinner;
+  void Forget(const std::string& name);
+
+  std::map<std::string, Widget*, std::less<>> widgets_;
+  std::string focused_;
+  bool enabled_ = true;
+  Size scaleSize_{3345, 2985};
+  Size screen_ = kScreen;
+  std::vector<std::string> messages_;
+  int popups_ = 0;
+};
+
+}  // namespace orvanta::toolkit::headless

@@ -1,0 +1,22 @@
+// PropertyBag: where a host keeps a control's saved properties, by key.
+#pragma once
+
+#include <string_view>
+
+#include "toolkit/variant.h"
+
+namespace orvanta::toolkit {
+
+class PropertyBag {
+ public:
+  virtual ~PropertyBag() = default;
+
+  // The saved value of key, or defaultValue when the key is missing.
+  virtual Variant ReadProperty(std::string_view key, const Variant& defaultValue) const = 0;
+  // Saves value under key; a value equal to defaultValue is not stored (and
+  // an earlier value of the key is dropped).
+  virtual void WriteProperty(std::string_view key, const Variant& value,
+                             const Variant& defaultValue) = 0;
+};
+
+}  // namespace orvanta::toolkit
