@@ -6,9 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "apps/common/json_text.h"
 #include "engine/date.h"
 
 namespace orvanta::cli {
+
+using host::AppendJsonString;
 
 // Room that AppendInt needs for any int.
 inline constexpr std::size_t kMaxIntText = 11;
@@ -26,10 +29,6 @@ char* AppendInt(char* out, int value);
 // Writes ToIsoString(d) at out; returns the end. Dates at midnight within
 // 0100-01-01..9999-12-31 take the fast path.
 char* AppendIsoDate(char* out, Date d);
-
-// Appends text as a JSON string: in quotes, with quotes, backslashes and
-// control characters escaped.
-void AppendJsonString(std::string& out, std::string_view text);
 
 // Appends text as one CSV field, quoted when it holds a comma, a quote or a
 // line break (quotes doubled inside).

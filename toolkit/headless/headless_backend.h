@@ -5,13 +5,22 @@
 //
 // Sizes: the screen is 19200 x 14400 twips; combo boxes are 315 twips high
 // and spinners 240 x 465, whatever their bounds are set to.
+//
+// Event handlers run synchronously and may re-enter the widget that raised
+// them (a Click handler may write Row, an EnterCell handler may move the
+// cell back): a widget reads its state afresh after every handler.
+//
+// Bad arguments (a row, column or list index outside the widget, an unknown
+// key) throw std::out_of_range or std::invalid_argument naming the widget,
+// and change nothing.
 #pragma once
 
+#include <cstddef>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "toolkit/control_site.h"
@@ -21,21 +30,42 @@ namespace orvanta::toolkit::headless {
 
 class HeadlessBackend;
 
-// Shared state of the headless widgets: name, bounds, tooltip, focus.
+// Shared state of the headless widgets: name, bounds, tooltip, focus. A
+// widget makes itself known to its backend for as long as it lives; should
+// the backend die first, its widgets go on without one (and have no focus).
 class HeadlessWidgetBase {
  public:
-  HeadlessWidgetBase(HeadlessBackend& backend, std::string name)
-      : backend_(backend), name_(std::move(name)) {}
+  HeadlessWidgetBase(HeadlessBackend& backend, std::string name, Widget& self);
+  ~HeadlessWidgetBase();
+  HeadlessWidgetBase(const HeadlessWidgetBase&) = delete;
+  HeadlessWidgetBase& operator=(const HeadlessWidgetBase&) = delete;
 
  protected:
-  HeadlessBackend& backend_;
+  void TakeFocus();
+  bool Focused() const;
+
+  // Calls a copy of the handler: a handler that replaces itself must not
+  // destroy the function it runs in.
+  template <typename Handler, typename... Args>
+  static void Raise(const Handler& handler, Args&&... args) {
+    if (Handler copy = handler) copy(std::forward<Args>(args)...);
+  }
+
+  HeadlessBackend* backend_;  // nullptr once the backend is gone
   std::string name_;
   Rect bounds_;
   std::string toolTip_;
+
+ private:
+  friend class HeadlessBackend;
 };
 
 class HeadlessGrid final : public Grid, private HeadlessWidgetBase {
  public:
+  static constexpr Twips kDefaultColWidth = 600;
+  static constexpr Twips kDefaultRowHeight = 240;
+
+  // At least one row and one column, else std::invalid_argument.
   HeadlessGrid(HeadlessBackend& backend, std::string name, int rows, int cols);
 
   const std::string& Name() const override { return name_; }
@@ -43,8 +73,8 @@ class HeadlessGrid final : public Grid, private HeadlessWidgetBase {
   void SetBounds(const Rect& bounds) override { bounds_ = bounds; }
   const std::string& ToolTip() const override { return toolTip_; }
   void SetToolTip(std::string text) override { toolTip_ = std::move(text); }
-  void SetFocus() override;
-  bool HasFocus() const override;
+  void SetFocus() override { TakeFocus(); }
+  bool HasFocus() const override { return Focused(); }
 
   int Rows() const override { return rows_; }
   int Cols() const override { return cols_; }
@@ -68,7 +98,9 @@ class HeadlessGrid final : public Grid, private HeadlessWidgetBase {
   GridCell CellAt(int row, int col) const override;
 
   // How often the grid painted: once for each change made while Redraw is
-  // True, and once when Redraw turns True again after changes.
+  // True, and once when Redraw turns True again after changes. A change is
+  // a cell's look, a column width, a row height or a move of the current
+  // cell; a write that keeps the value is none.
   int PaintCount() const { return paints_; }
 
   // Input as a user gives it.
@@ -83,14 +115,20 @@ class HeadlessGrid final : public Grid, private HeadlessWidgetBase {
   // A mouse button released over the grid: MouseUp only.
   void UserMouseUp(int button, int shift, Twips x, Twips y);
 
-  // The grid as plain text: one line a row, cells separated by blanks, the
-  // current cell in brackets and italic cells marked with "/".
+  // The grid as plain text: one line a row, each ending in '\n', cells
+  // separated by blanks, the current cell in brackets and italic cells
+  // between slashes: "1 /2/ [3]\n".
   std::string ToString() const;
 
  private:
   void MoveTo(int row, int col);
+  void CheckRow(int row) const;
+  void CheckCol(int col) const;
+  std::size_t CellIndex(int row, int col) const;
   GridCell& Current();
   void Changed();
+  template <typename T>
+  void Assign(T& field, T value);
 
   int rows_;
   int cols_;
@@ -115,16 +153,19 @@ class HeadlessComboBox final : public ComboBox, private HeadlessWidgetBase {
   void SetBounds(const Rect& bounds) override;  // the height stays kHeight
   const std::string& ToolTip() const override { return toolTip_; }
   void SetToolTip(std::string text) override { toolTip_ = std::move(text); }
-  void SetFocus() override;
-  bool HasFocus() const override;
+  void SetFocus() override { TakeFocus(); }
+  bool HasFocus() const override { return Focused(); }
 
   ComboStyle Style() const override { return style_; }
+  // A drop-down list shows no text afterwards; an editable box keeps its
+  // text.
   void Clear() override;
   void AddItem(std::string text, int itemData) override;
   int ListCount() const override { return static_cast<int>(items_.size()); }
   const std::string& List(int index) const override;
   int ItemData(int index) const override;
   int ListIndex() const override { return listIndex_; }
+  // -1 on a drop-down list also empties its text; an editable box keeps it.
   void SetListIndex(int index) override;
   const std::string& Text() const override { return text_; }
   void SetText(std::string text) override;
@@ -135,13 +176,16 @@ class HeadlessComboBox final : public ComboBox, private HeadlessWidgetBase {
   // Selects the whole text, as a user does before typing over it.
   void UserSelectAll();
   // Types one key (a character code; kAsciiEnter, kAsciiBackspace): KeyPress
-  // first, and a key set to 0 does nothing more; Enter keeps the text;
-  // Backspace deletes the selection, else the last character; any other key
-  // replaces the selection or is appended. Every change of the text raises
-  // Change.
+  // first, and a key set to 0 does nothing more (a handler may also change
+  // the key); Enter keeps the text; Backspace deletes the selection, else
+  // the last character; other control characters change nothing; any other
+  // key replaces the selection or is appended. Every change of the text
+  // raises Change. Only an editable box takes typing
+  // (std::logic_error otherwise).
   void UserTypeKey(int keyAscii);
 
  private:
+  void CheckIndex(int index) const;
   void ChangeText(std::string text);
 
   ComboStyle style_;
@@ -167,8 +211,8 @@ class HeadlessSpinner final : public Spinner, private HeadlessWidgetBase {
   void SetBounds(const Rect& bounds) override;  // the size stays kWidth x kHeight
   const std::string& ToolTip() const override { return toolTip_; }
   void SetToolTip(std::string text) override { toolTip_ = std::move(text); }
-  void SetFocus() override;
-  bool HasFocus() const override;
+  void SetFocus() override { TakeFocus(); }
+  bool HasFocus() const override { return Focused(); }
 
   void UserUpClick();
   void UserDownClick();
@@ -182,6 +226,8 @@ class HeadlessBackend final : public WidgetFactory, public ControlSite {
 
   HeadlessBackend();
   ~HeadlessBackend() override;
+  HeadlessBackend(const HeadlessBackend&) = delete;
+  HeadlessBackend& operator=(const HeadlessBackend&) = delete;
 
   std::unique_ptr<Grid> CreateGrid(std::string name, int rows, int cols) override;
   std::unique_ptr<ComboBox> CreateComboBox(std::string name, ComboStyle style) override;
@@ -199,12 +245,14 @@ class HeadlessBackend final : public WidgetFactory, public ControlSite {
   void SetScreenSize(Size size) { screen_ = size; }
 
   // The widgets the control created, by name; nullptr when there is none
-  // of that kind and name.
+  // of that kind and name. While two widgets share a name (a control being
+  // replaced by a new one), the newer one answers.
   HeadlessGrid* FindGrid(std::string_view name) const;
   HeadlessComboBox* FindComboBox(std::string_view name) const;
   HeadlessSpinner* FindSpinner(std::string_view name) const;
 
-  // The widget that has the focus ("" when none).
+  // The widget that has the focus ("" when none). GiveFocus records a name
+  // and tells onFocus, every time, even when the focus stays where it is.
   const std::string& FocusedWidget() const { return focused_; }
   void GiveFocus(const std::string& name);
 
@@ -216,21 +264,30 @@ class HeadlessBackend final : public WidgetFactory, public ControlSite {
   std::function<void(MenuItem& root, Twips x, Twips y)> onPopupMenu;
 
   // What happened, for tests.
+  int PropertyChangedCount() const { return propertyChanges_; }
   const std::vector<std::string>& Messages() const { return messages_; }
   int PopupCount() const { return popups_; }
 
  private:
   // Widgets are owned by the control; the backend only knows where they are.
-  friend class HeadlessGrid;
-  friend class HeadlessComboBox;
-  friend class HeadlessSpinner;
-  void Forget(const std::string& name);
+  friend class HeadlessWidgetBase;
+  struct Known {
+    Widget* widget;
+    HeadlessWidgetBase* base;
+  };
+  void Remember(Widget& widget, HeadlessWidgetBase& base);
+  void Forget(const HeadlessWidgetBase& base);
+  void Focus(const HeadlessWidgetBase* base, const std::string& name);
+  template <typename T>
+  T* Find(std::string_view name) const;
 
-  std::map<std::string, Widget*, std::less<>> widgets_;
+  std::vector<Known> widgets_;  // in the order of their creation
   std::string focused_;
+  const HeadlessWidgetBase* focusedWidget_ = nullptr;
   bool enabled_ = true;
   Size scaleSize_{3345, 2985};
   Size screen_ = kScreen;
+  int propertyChanges_ = 0;
   std::vector<std::string> messages_;
   int popups_ = 0;
 };

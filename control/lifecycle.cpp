@@ -1,0 +1,85 @@
+// The control runtime's notifications: creation, design defaults, saved
+// properties read and written, shown, resized.
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "control/mirt_ctl.h"
+#include "control/saved_properties.h"
+#include "engine/date_operations.h"
+
+namespace orvanta::control {
+
+void MirtCtl::Initialize() {
+  state_.ready = false;
+  // What the getters read for the still empty state; direct stores, no
+  // setter, notification or check mark.
+  state_.calendarType = static_cast<std::int16_t>(CalendarType());
+  state_.firstDayOfWeek = static_cast<std::int16_t>(FirstDayOfWeek());
+  state_.firstMonthOfYear = static_cast<std::int16_t>(FirstMonthOfYear());
+  state_.lengthOfFiscalMonth = static_cast<std::int16_t>(LengthOfFiscalMonth());
+  state_.firstWeekInYear = static_cast<std::int16_t>(FirstWeekInYear());
+  state_.monthRange = MonthRange();
+  state_.contextMenu = static_cast<std::int16_t>(ContextMenu());
+  state_.yearSpan = 4;
+  if (view_ != nullptr) {
+    view_->LoadYearList(Year(clock_.Today()), state_.yearSpan);
+    view_->RefreshHeading();
+    view_->LoadMonthList();
+  }
+  if (state_.dateSelected.Serial() == 0) state_.dateSelected = clock_.Today();
+  GetDateStatistics(state_.dateSelected);
+}
+
+void MirtCtl::InitProperties() {
+  state_.colours = Colours{};
+  state_.yearSpan = 4;
+  state_.monthRange = 12;
+  state_.contextMenu = static_cast<std::int16_t>(ContextMenuKind::None);
+}
+
+void MirtCtl::ReadProperties(const toolkit::PropertyBag& bag) {
+  // Every value is read and converted before the first one is applied, so
+  // that a bag with a value of the wrong kind leaves the control as it was.
+  std::vector<std::function<void()>> assignments;
+  for (const SavedProperty& property : SavedProperties()) {
+    assignments.push_back(
+        property.reader(*this, bag.ReadProperty(property.key, property.defaultValue)));
+  }
+  const bool wasReady = state_.ready;
+  state_.ready = false;
+  try {
+    for (const auto& assign : assignments) assign();
+  } catch (...) {
+    state_.ready = wasReady;
+    throw;
+  }
+  state_.ready = wasReady;
+}
+
+void MirtCtl::WriteProperties(toolkit::PropertyBag& bag) {
+  for (const SavedProperty& property : SavedProperties()) {
+    bag.WriteProperty(property.key, property.writer(*this), property.defaultValue);
+  }
+}
+
+void MirtCtl::Show() {
+  state_.ready = false;
+  if (view_ != nullptr) {
+    view_->RefreshHeading();
+    view_->RefreshGrid(true);
+    if (site_.Enabled()) view_->FocusDayGrid();
+  }
+  state_.ready = true;
+  if (events_ != nullptr) {
+    bool wasClicked = false;
+    events_->NewDateSelected(wasClicked);
+  }
+}
+
+void MirtCtl::Resize() {
+  if (view_ != nullptr) view_->ArrangeControls();
+}
+
+}  // namespace orvanta::control

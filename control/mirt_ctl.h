@@ -1,0 +1,202 @@
+// MirtCtl: the calendar control. It owns the whole state of one control and
+// is the automation interface: properties with validating setters, methods,
+// events, and the lifecycle notifications of the control runtime.
+//
+// Every setter has one shape: validate (keep the old value or clamp, never
+// an error), store, send the property-changed notification, bring the
+// context menu's check marks in line, and redraw only when Ready and the
+// value changed. The view, the menu and the pages go through these setters.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "control/control_state.h"
+#include "engine/calendar_settings.h"
+#include "engine/clock.h"
+#include "toolkit/control_site.h"
+#include "toolkit/menu.h"
+#include "toolkit/property_bag.h"
+#include "toolkit/variant.h"
+
+namespace orvanta::control {
+
+// The host's side of the control's events. Handlers run synchronously
+// inside the control's call and may set its properties again; the Boolean
+// arguments are references the handler may change.
+class MirtCtlEvents {
+ public:
+  virtual ~MirtCtlEvents() = default;
+  virtual void NewDateSelected(bool& bWasClicked) = 0;
+  virtual void NewShowDateStatistics(bool& bShow) = 0;
+  virtual void NewOptions() = 0;
+};
+
+// What the control asks of its view (the grids, lists and spinners).
+class ViewOperations {
+ public:
+  virtual ~ViewOperations() = default;
+  virtual void ArrangeControls() = 0;
+  virtual void RefreshHeading() = 0;
+  // recompute: reload the month list and recompute the statistics of
+  // DateSelected before drawing (RefreshGrid with its argument present).
+  virtual void RefreshGrid(bool recompute) = 0;
+  virtual void LoadMonthList() = 0;
+  virtual void LoadYearList(int year, int span) = 0;
+  // The first and last listed years of the year list; nullopt when empty.
+  virtual std::optional<std::pair<int, int>> ListedYears() const = 0;
+  // Gives the day grid the focus.
+  virtual void FocusDayGrid() = 0;
+};
+
+// The out-of-range message of the DateSelected setter.
+inline constexpr std::string_view kDateOutOfRangeMessage =
+    "Date selected is out of range for Orvanta Calendar";
+
+class MirtCtl {
+ public:
+  // The site and the clock outlive the control. Attach a view before the
+  // lifecycle notifications start.
+  MirtCtl(toolkit::ControlSite& site, const Clock& clock);
+  ~MirtCtl();
+  MirtCtl(const MirtCtl&) = delete;
+  MirtCtl& operator=(const MirtCtl&) = delete;
+
+  void AttachView(ViewOperations* view) { view_ = view; }
+  void SetEventSink(MirtCtlEvents* events) { events_ = events; }
+
+  // --- Lifecycle notifications of the control runtime.
+  void Initialize();
+  void InitProperties();
+  void ReadProperties(const toolkit::PropertyBag& bag);
+  void WriteProperties(toolkit::PropertyBag& bag);
+  void Show();
+  void Resize();
+  void EnterFocus() {}
+
+  // --- Read-write properties.
+  Date DateSelected() const { return state_.dateSelected; }
+  // Throws DateRangeError (after restoring the old state and sending the
+  // notification) when the statistics of the date leave the valid dates.
+  void SetDateSelected(Date value);
+  std::int32_t ContextMenu() const;
+  void SetContextMenu(std::int32_t value);
+  bool ShowDateStatistics() const { return state_.showDateStatistics; }
+  void SetShowDateStatistics(bool value);
+  bool SkipToSameDayNumber() const { return state_.skipToSameDayNumber; }
+  void SetSkipToSameDayNumber(bool value);
+  std::int32_t CalendarType() const;
+  void SetCalendarType(std::int32_t value);
+  std::int32_t FirstDayOfWeek() const;
+  void SetFirstDayOfWeek(std::int32_t value);
+  std::int32_t FirstMonthOfYear() const;
+  void SetFirstMonthOfYear(std::int32_t value);
+  std::int32_t LengthOfFiscalMonth() const;
+  void SetLengthOfFiscalMonth(std::int32_t value);
+  std::int32_t FirstWeekInYear() const;
+  void SetFirstWeekInYear(std::int32_t value);
+  std::int16_t YearSpan() const;
+  void SetYearSpan(std::int16_t value);
+  std::int16_t MonthRange() const;
+  void SetMonthRange(std::int16_t value);
+  Colour BriteForeColor() const { return state_.colours.briteFore; }
+  void SetBriteForeColor(Colour value);
+  Colour HeadForeColor() const { return state_.colours.headFore; }
+  void SetHeadForeColor(Colour value);
+  Colour HeadBackColor() const { return state_.colours.headBack; }
+  void SetHeadBackColor(Colour value);
+  Colour DullForeColor() const { return state_.colours.dullFore; }
+  void SetDullForeColor(Colour value);
+  Colour EvenForeColor() const { return state_.colours.evenFore; }
+  void SetEvenForeColor(Colour value);
+  Colour OddForeColor() const { return state_.colours.oddFore; }
+  void SetOddForeColor(Colour value);
+  Colour BriteBackColor() const { return state_.colours.briteBack; }
+  void SetBriteBackColor(Colour value);
+  Colour DullBackColor() const { return state_.colours.dullBack; }
+  void SetDullBackColor(Colour value);
+  bool HiliteHolidays() const { return state_.hiliteHolidays; }
+  void SetHiliteHolidays(bool value);
+  const std::string& Holidays() const { return state_.holidays; }
+  void SetHolidays(std::string value);
+  bool Enabled() const;
+  void SetEnabled(bool value);
+
+  // --- Read-only properties: the stored statistics and month lists.
+  const DateStatistics& Statistics() const { return state_.statistics; }
+  std::vector<std::int16_t> PriorMonths() const;
+  std::vector<std::int16_t> LaterMonths() const;
+
+  // --- Methods.
+  void RefreshHeading();
+  // bDS present (not Empty): reload the month list and recompute first.
+  void RefreshGrid(const toolkit::Variant& bDS = {});
+  bool IsDateAHoliday(Date& d) const;
+  Date PreviousWorkDay(Date& d) const;
+  Date NextWorkDay(Date& d) const;
+  void ShowAboutBox();
+
+  // --- For the view, the menu and the pages (not part of the interface).
+  const ControlState& State() const { return state_; }
+  ControlState& MutableState() { return state_; }
+  toolkit::ControlSite& Site() { return site_; }
+  const Clock& TodayClock() const { return clock_; }
+  // The calendar options in force, as the engine reads them.
+  CalendarSettings Settings() const;
+  toolkit::MenuItem& ContextMenuTree() { return *menu_; }
+
+  // Computes the statistics of d, then stores d as DateSelected with the
+  // record and both lists, then raises NewDateSelected (when Ready) as the
+  // last step. Throws DateRangeError, changing nothing, when a figure
+  // leaves the valid dates.
+  void GetDateStatistics(Date d, bool clicked = false);
+
+  void RaiseNewOptions();
+
+  // Sets GridBusy for its lifetime and gives back the value it found.
+  class GridBusyGuard {
+   public:
+    explicit GridBusyGuard(MirtCtl& control)
+        : state_(control.state_), saved_(control.state_.gridBusy) {
+      state_.gridBusy = true;
+    }
+    ~GridBusyGuard() { state_.gridBusy = saved_; }
+    GridBusyGuard(const GridBusyGuard&) = delete;
+    GridBusyGuard& operator=(const GridBusyGuard&) = delete;
+
+   private:
+    ControlState& state_;
+    bool saved_;
+  };
+
+ private:
+  // The context menu tree with its names and first captions.
+  static std::unique_ptr<toolkit::MenuItem> BuildContextMenuTree();
+  // The menu items of the option groups show the values in force: check
+  // marks of the five option groups and the three switches, and the enabled
+  // states that depend on the calendar type.
+  void SyncMenuChecks();
+
+  // The one setter shape (defined in properties.cpp, used there only):
+  // store the validated value, run the repairs that depend on it, send the
+  // property-changed notification and bring the menu in line. Returns
+  // whether the stored value changed.
+  template <typename T, typename... Repair>
+  bool Assign(T& field, T value, std::string_view name, Repair&&... repair);
+  // Recomputes the statistics of DateSelected and redraws (the heading
+  // first when asked). A date-range error puts back the selection, and the
+  // option's old value when one is given, draws them again and passes on.
+  void RedrawRecomputed(bool heading, std::int16_t* option = nullptr, std::int16_t oldValue = 0);
+
+  toolkit::ControlSite& site_;
+  const Clock& clock_;
+  ViewOperations* view_ = nullptr;
+  MirtCtlEvents* events_ = nullptr;
+  ControlState state_;
+  std::unique_ptr<toolkit::MenuItem> menu_;
+};
+
+}  // namespace orvanta::control

@@ -1,0 +1,219 @@
+#include "control/saved_properties.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "control/mirt_ctl.h"
+
+namespace orvanta::control {
+namespace {
+
+using toolkit::Variant;
+using toolkit::VariantType;
+
+[[noreturn]] void WrongKind(std::string_view key, std::string_view expected) {
+  throw SavedPropertyError("saved property \"" + std::string(key) + "\" is not " +
+                           std::string(expected));
+}
+
+// A whole number from a saved number, rounded half to even, within lo..hi.
+std::int64_t SavedNumber(std::string_view key, const Variant& value, std::int64_t lo,
+                         std::int64_t hi) {
+  double number = 0;
+  switch (value.Type()) {
+    case VariantType::Integer:
+      number = value.AsInteger();
+      break;
+    case VariantType::Long:
+      number = value.AsLong();
+      break;
+    case VariantType::Double:
+      number = value.AsDouble();
+      break;
+    case VariantType::Boolean:
+      number = value.AsBoolean() ? -1 : 0;
+      break;
+    default:
+      WrongKind(key, "a number");
+  }
+  if (!std::isfinite(number)) WrongKind(key, "a finite number");
+  const double rounded = std::nearbyint(number);  // the default mode rounds half to even
+  if (rounded < static_cast<double>(lo) || rounded > static_cast<double>(hi)) {
+    WrongKind(key, "a number from " + std::to_string(lo) + " to " + std::to_string(hi));
+  }
+  return static_cast<std::int64_t>(rounded);
+}
+
+bool SavedBoolean(std::string_view key, const Variant& value) {
+  if (value.Type() == VariantType::Boolean) return value.AsBoolean();
+  return SavedNumber(key, value, std::numeric_limits<std::int32_t>::min(),
+                     std::numeric_limits<std::int32_t>::max()) != 0;
+}
+
+// The readers, one per setter signature.
+template <void (MirtCtl::*Setter)(std::int32_t)>
+std::function<void()> ReadLong(std::string_view key, MirtCtl& control, const Variant& value) {
+  const auto number =
+      static_cast<std::int32_t>(SavedNumber(key, value, std::numeric_limits<std::int32_t>::min(),
+                                            std::numeric_limits<std::int32_t>::max()));
+  return [&control, number] { (control.*Setter)(number); };
+}
+
+template <void (MirtCtl::*Setter)(std::int16_t)>
+std::function<void()> ReadInteger(std::string_view key, MirtCtl& control, const Variant& value) {
+  const auto number =
+      static_cast<std::int16_t>(SavedNumber(key, value, std::numeric_limits<std::int16_t>::min(),
+                                            std::numeric_limits<std::int16_t>::max()));
+  return [&control, number] { (control.*Setter)(number); };
+}
+
+template <void (MirtCtl::*Setter)(bool)>
+std::function<void()> ReadBoolean(std::string_view key, MirtCtl& control, const Variant& value) {
+  const bool flag = SavedBoolean(key, value);
+  return [&control, flag] { (control.*Setter)(flag); };
+}
+
+// Colours are 32-bit values; a negative Long is the same bits.
+template <void (MirtCtl::*Setter)(Colour)>
+std::function<void()> ReadColour(std::string_view key, MirtCtl& control, const Variant& value) {
+  const auto colour = static_cast<Colour>(
+      static_cast<std::uint32_t>(SavedNumber(key, value, std::numeric_limits<std::int32_t>::min(),
+                                             std::numeric_limits<std::uint32_t>::max())));
+  return [&control, colour] { (control.*Setter)(colour); };
+}
+
+std::function<void()> ReadHolidays(std::string_view key, MirtCtl& control, const Variant& value) {
+  if (value.Type() != VariantType::String) WrongKind(key, "a text");
+  std::string text = value.AsString();
+  return [&control, text] { control.SetHolidays(text); };
+}
+
+Variant AsLong(std::int32_t value) {
+  return Variant(value);
+}
+Variant AsColour(Colour value) {
+  return Variant(static_cast<std::int32_t>(value));
+}
+
+const std::vector<SavedProperty>& Table() {
+  using I = std::int16_t;
+  using L = std::int32_t;
+  static const std::vector<SavedProperty> table = {
+      {"CalendarType", Variant(I{1}),
+       [](MirtCtl& c, const Variant& v) {
+         return ReadLong<&MirtCtl::SetCalendarType>("CalendarType", c, v);
+       },
+       [](MirtCtl& c) { return AsLong(c.CalendarType()); }},
+      {"FirstDayOfWeek", Variant(I{1}),
+       [](MirtCtl& c, const Variant& v) {
+         return ReadLong<&MirtCtl::SetFirstDayOfWeek>("FirstDayOfWeek", c, v);
+       },
+       [](MirtCtl& c) { return AsLong(c.FirstDayOfWeek()); }},
+      {"FirstMonthOfYear", Variant(I{1}),
+       [](MirtCtl& c, const Variant& v) {
+         return ReadLong<&MirtCtl::SetFirstMonthOfYear>("FirstMonthOfYear", c, v);
+       },
+       [](MirtCtl& c) { return AsLong(c.FirstMonthOfYear()); }},
+      {"LengthOfFiscalMonth", Variant(I{1}),
+       [](MirtCtl& c, const Variant& v) {
+         return ReadLong<&MirtCtl::SetLengthOfFiscalMonth>("LengthOfFiscalMonth", c, v);
+       },
+       [](MirtCtl& c) { return AsLong(c.LengthOfFiscalMonth()); }},
+      {"FirstWeekInYear", Variant(I{1}),
+       [](MirtCtl& c, const Variant& v) {
+         return ReadLong<&MirtCtl::SetFirstWeekInYear>("FirstWeekInYear", c, v);
+       },
+       [](MirtCtl& c) { return AsLong(c.FirstWeekInYear()); }},
+      {"ShowDateStatistics", Variant(false),
+       [](MirtCtl& c, const Variant& v) {
+         return ReadBoolean<&MirtCtl::SetShowDateStatistics>("ShowDateStatistics", c, v);
+       },
+       [](MirtCtl& c) { return Variant(c.ShowDateStatistics()); }},
+      {"YearSpan", Variant(I{4}),
+       [](MirtCtl& c, const Variant& v) {
+         return ReadInteger<&MirtCtl::SetYearSpan>("YearSpan", c, v);
+       },
+       [](MirtCtl& c) { return Variant(c.YearSpan()); }},
+      {"MonthRange", Variant(I{12}),
+       [](MirtCtl& c, const Variant& v) {
+         return ReadInteger<&MirtCtl::SetMonthRange>("MonthRange", c, v);
+       },
+       [](MirtCtl& c) { return Variant(c.MonthRange()); }},
+      {"HeadForeColor", Variant(L{0x00FFFF}),
+       [](MirtCtl& c, const Variant& v) {
+         return ReadColour<&MirtCtl::SetHeadForeColor>("HeadForeColor", c, v);
+       },
+       [](MirtCtl& c) { return AsColour(c.HeadForeColor()); }},
+      {"HeadBackColor", Variant(L{0x808080}),
+       [](MirtCtl& c, const Variant& v) {
+         return ReadColour<&MirtCtl::SetHeadBackColor>("HeadBackColor", c, v);
+       },
+       [](MirtCtl& c) { return AsColour(c.HeadBackColor()); }},
+      {"DullForeColor", Variant(L{0x808080}),
+       [](MirtCtl& c, const Variant& v) {
+         return ReadColour<&MirtCtl::SetDullForeColor>("DullForeColor", c, v);
+       },
+       [](MirtCtl& c) { return AsColour(c.DullForeColor()); }},
+      {"BriteForeColor", Variant(L{0xFF0000}),
+       [](MirtCtl& c, const Variant& v) {
+         return ReadColour<&MirtCtl::SetBriteForeColor>("BriteForeColor", c, v);
+       },
+       [](MirtCtl& c) { return AsColour(c.BriteForeColor()); }},
+      {"OddForeColor", Variant(L{0xFF0000}),
+       [](MirtCtl& c, const Variant& v) {
+         return ReadColour<&MirtCtl::SetOddForeColor>("OddForeColor", c, v);
+       },
+       [](MirtCtl& c) { return AsColour(c.OddForeColor()); }},
+      // The one colour whose default is an Integer; it equals the Long 255.
+      {"EvenForeColor", Variant(I{255}),
+       [](MirtCtl& c, const Variant& v) {
+         return ReadColour<&MirtCtl::SetEvenForeColor>("EvenForeColor", c, v);
+       },
+       [](MirtCtl& c) { return AsColour(c.EvenForeColor()); }},
+      {"DullBackColor", Variant(L{0xC0C0C0}),
+       [](MirtCtl& c, const Variant& v) {
+         return ReadColour<&MirtCtl::SetDullBackColor>("DullBackColor", c, v);
+       },
+       [](MirtCtl& c) { return AsColour(c.DullBackColor()); }},
+      {"BriteBackColor", Variant(L{0xFFFF00}),
+       [](MirtCtl& c, const Variant& v) {
+         return ReadColour<&MirtCtl::SetBriteBackColor>("BriteBackColor", c, v);
+       },
+       [](MirtCtl& c) { return AsColour(c.BriteBackColor()); }},
+      {"HiliteHolidays", Variant(true),
+       [](MirtCtl& c, const Variant& v) {
+         return ReadBoolean<&MirtCtl::SetHiliteHolidays>("HiliteHolidays", c, v);
+       },
+       [](MirtCtl& c) { return Variant(c.State().hiliteHolidays); }},
+      {"Holidays", Variant("17|"),
+       [](MirtCtl& c, const Variant& v) { return ReadHolidays("Holidays", c, v); },
+       [](MirtCtl& c) {
+         // A control saved for the first time keeps the default text; the
+         // parts are split again only at the next assignment or read.
+         if (c.State().holidays.empty()) c.MutableState().holidays = "17|";
+         return Variant(c.State().holidays);
+       }},
+      {"ContextMenu", Variant(I{1}),
+       [](MirtCtl& c, const Variant& v) {
+         return ReadLong<&MirtCtl::SetContextMenu>("ContextMenu", c, v);
+       },
+       [](MirtCtl& c) { return Variant(c.State().contextMenu); }},
+      {"SkipToSameDayNumber", Variant(false),
+       [](MirtCtl& c, const Variant& v) {
+         return ReadBoolean<&MirtCtl::SetSkipToSameDayNumber>("SkipToSameDayNumber", c, v);
+       },
+       [](MirtCtl& c) { return Variant(c.State().skipToSameDayNumber); }},
+  };
+  return table;
+}
+
+}  // namespace
+
+std::span<const SavedProperty> SavedProperties() {
+  return Table();
+}
+
+}  // namespace orvanta::control

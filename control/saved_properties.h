@@ -1,0 +1,36 @@
+// The saved properties: the twenty keys a control keeps in its host's
+// property bag, in the order they are read and written, with the defaults
+// passed to the bag and how each value goes through its setter.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <stdexcept>
+#include <string_view>
+
+#include "toolkit/variant.h"
+
+namespace orvanta::control {
+
+class MirtCtl;
+
+// A saved value of a kind its property cannot take (text for a number, a
+// number too large for the property).
+class SavedPropertyError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct SavedProperty {
+  std::string_view key;
+  toolkit::Variant defaultValue;
+  // Converts a saved value and returns its assignment through the setter;
+  // throws SavedPropertyError for a value of the wrong kind.
+  std::function<void()> (*reader)(MirtCtl& control, const toolkit::Variant& value);
+  // The value to save.
+  toolkit::Variant (*writer)(MirtCtl& control);
+};
+
+std::span<const SavedProperty> SavedProperties();
+
+}  // namespace orvanta::control

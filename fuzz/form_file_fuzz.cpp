@@ -1,0 +1,19 @@
+// Arbitrary bytes as a form file: the reader refuses with FormFileError or
+// accepts, and what it accepts writes back to the same form.
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "apps/common/form_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  orvanta::host::FormPropertyBag bag;
+  try {
+    bag = orvanta::host::ParseForm(text, "fuzz");
+  } catch (const orvanta::host::FormFileError&) {
+    return 0;
+  }
+  if (!(orvanta::host::ParseForm(orvanta::host::FormatForm(bag), "again") == bag)) std::abort();
+  return 0;
+}
