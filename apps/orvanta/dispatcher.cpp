@@ -4,7 +4,10 @@
 #include <ostream>
 
 #include "apps/orvanta/argument_scanner.h"
+#include "apps/orvanta/host_command.h"
+#include "apps/orvanta/show_command.h"
 #include "apps/orvanta/stats_command.h"
+#include "apps/orvanta/typelib_command.h"
 #include "apps/orvanta/work_day_commands.h"
 
 namespace orvanta::cli {
@@ -14,9 +17,12 @@ namespace {
 // A new subcommand is one file with its entry point and one row here.
 constexpr std::array kCommands = {
     Command{"stats", "print the statistics of dates as JSON lines or CSV", RunStats},
+    Command{"show", "draw the calendar control's face in the terminal", RunShowOnTerminal},
+    Command{"host", "drive a calendar control from a script (the automation console)", RunHost},
     Command{"is-holiday", "tell whether dates are weekend days or holidays", RunIsHoliday},
     Command{"next-work-day", "find the first work day on or after dates", RunNextWorkDay},
     Command{"previous-work-day", "find the last work day on or before dates", RunPreviousWorkDay},
+    Command{"typelib", "print the control's automation interface as JSON", RunTypelib},
 };
 
 void PrintOverview(std::ostream& out) {

@@ -1,0 +1,125 @@
+#include "apps/orvanta/host_command.h"
+
+#include <clocale>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "apps/common/form_file.h"
+#include "apps/orvanta/argument_scanner.h"
+#include "apps/orvanta/date_argument.h"
+#include "apps/orvanta/host/console.h"
+#include "control/saved_properties.h"
+
+namespace orvanta::cli {
+namespace {
+
+constexpr std::string_view kCommandName = "host";
+
+struct HostRequest {
+  std::optional<std::string> script;
+  std::optional<Date> today;
+  std::optional<std::string> load;
+  bool help = false;
+};
+
+HostRequest ParseHostRequest(CommandArgs args) {
+  HostRequest request;
+  if (AsksForHelp(args)) {
+    request.help = true;
+    return request;
+  }
+  ArgumentScanner arguments(args);
+  while (arguments.Next()) {
+    if (!arguments.IsOption()) {
+      throw UsageError("unexpected argument " + QuoteArgument(arguments.Operand()));
+    }
+    const std::string_view name = arguments.OptionName();
+    if (name == "--script") {
+      request.script = std::string(arguments.TakeValue());
+    } else if (name == "--today") {
+      request.today = ReadDateArgument(arguments.TakeValue(), name);
+    } else if (name == "--load") {
+      request.load = std::string(arguments.TakeValue());
+    } else {
+      arguments.RejectOption();
+    }
+  }
+  return request;
+}
+
+void PrintHelp(std::ostream& out) {
+  out << "Usage: orvanta host [--script FILE] [--today DATE] [--load FILE]\n"
+         "\n"
+         "Places one calendar control on a headless form and runs commands, one a\n"
+         "line, from FILE or standard input, printing what the control does:\n"
+         "changed NAME, event ..., message TEXT, error TEXT, focus CHILD.\n"
+         "\n"
+         "  --script FILE   read the commands from FILE instead of standard input\n"
+         "  --today DATE    the date Today gives (YYYY-MM-DD), for repeatable scripts\n"
+         "  --load FILE     start with ReadProperties from a form file\n"
+         "\n"
+         "Commands: new, load FILE, save FILE, show, resize W H, set NAME VALUE,\n"
+         "get NAME, call NAME [ARG], click ROW COL, key up|down|left|right,\n"
+         "key plus|minus [SHIFT], spin months|years up|down, choose-month INDEX,\n"
+         "choose-year INDEX, type-year TEXT ({enter}, {bs}), grid, layout,\n"
+         "trace focus on|off. Blank lines and lines starting with # are skipped.\n"
+         "\n"
+         "Exit status: 0 when every line was understood, 2 for bad arguments, a\n"
+         "malformed line or an unreadable --load file.\n";
+}
+
+}  // namespace
+
+int RunHost(CommandArgs args, std::ostream& out, std::ostream& err) {
+  HostRequest request;
+  try {
+    request = ParseHostRequest(args);
+  } catch (const UsageError& e) {
+    return ReportBadArguments(err, kCommandName, e.what());
+  }
+  if (request.help) {
+    PrintHelp(out);
+    return kAllAnswered;
+  }
+  // Weekday names and short dates follow the user's locale; numbers in the
+  // console's own output stay locale-free.
+  std::setlocale(LC_TIME, "");
+
+  std::ifstream scriptFile;
+  if (request.script) {
+    scriptFile.open(*request.script);
+    if (!scriptFile) return ReportBadArguments(err, kCommandName, "cannot read " + *request.script);
+  }
+  std::istream& in = request.script ? static_cast<std::istream&>(scriptFile) : std::cin;
+
+  const std::unique_ptr<Clock> clock =
+      request.today ? std::unique_ptr<Clock>(std::make_unique<FixedClock>(*request.today))
+                    : std::unique_ptr<Clock>(std::make_unique<SystemClock>());
+  Console console(*clock, out);
+  try {
+    if (request.load) {
+      console.LoadControl(*request.load);
+    } else {
+      console.NewControl();
+    }
+  } catch (const std::runtime_error& e) {
+    return ReportBadArguments(err, kCommandName, e.what());
+  }
+
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    try {
+      console.Run(line);
+    } catch (const UsageError& e) {
+      out.flush();
+      err << "line " << number << ": " << e.what() << '\n';
+      return kBadArguments;
+    }
+  }
+  return kAllAnswered;
+}
+
+}  // namespace orvanta::cli

@@ -1,0 +1,12 @@
+// orvanta host: the automation console.
+#pragma once
+
+#include <iosfwd>
+
+#include "apps/orvanta/command.h"
+
+namespace orvanta::cli {
+
+int RunHost(CommandArgs args, std::ostream& out, std::ostream& err);
+
+}  // namespace orvanta::cli

@@ -1,0 +1,171 @@
+#include "apps/orvanta/show_command.h"
+
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "apps/orvanta/argument_scanner.h"
+#include "apps/orvanta/calendar_options.h"
+#include "apps/orvanta/date_argument.h"
+#include "control/mirt_ctl.h"
+#include "toolkit/headless/headless_backend.h"
+#include "view/calendar_view.h"
+
+namespace orvanta::cli {
+namespace {
+
+constexpr std::string_view kCommandName = "show";
+
+struct ShowRequest {
+  CalendarSettings settings;
+  std::optional<std::string> holidays;
+  bool hiliteHolidays = false;
+  bool noColor = false;
+  std::optional<Date> date;
+  bool help = false;
+};
+
+ShowRequest ParseShowRequest(CommandArgs args) {
+  ShowRequest request;
+  if (AsksForHelp(args)) {
+    request.help = true;
+    return request;
+  }
+  ArgumentScanner arguments(args);
+  while (arguments.Next()) {
+    if (!arguments.IsOption()) {
+      if (request.date) throw UsageError("only one DATE can be shown");
+      request.date = ReadDateArgument(arguments.Operand(), {});
+      continue;
+    }
+    if (ReadCalendarOption(arguments, request.settings)) continue;
+    const std::string_view name = arguments.OptionName();
+    if (name == "--holidays") {
+      request.holidays = std::string(arguments.TakeValue());
+    } else if (name == "--hilite-holidays") {
+      arguments.RejectValue();
+      request.hiliteHolidays = true;
+    } else if (name == "--no-color") {
+      arguments.RejectValue();
+      request.noColor = true;
+    } else {
+      arguments.RejectOption();
+    }
+  }
+  return request;
+}
+
+void PrintHelp(std::ostream& out) {
+  out << "Usage: orvanta show [OPTIONS] [--holidays TEXT] [--hilite-holidays] [DATE]\n"
+         "\n"
+         "Draws the calendar control's face for DATE (default today): the month list\n"
+         "entry and the year, the weekday heading and the six-week grid in the\n"
+         "control's colours, italics for highlighted holidays, the selected day in\n"
+         "brackets. Plain text when standard output is not a terminal, with\n"
+         "--no-color, or when NO_COLOR is set.\n"
+         "\n"
+         "Calendar options:\n"
+      << kCalendarOptionsHelp
+      << "\n"
+         "Other options:\n"
+         "  --holidays TEXT                      the Holidays text (default \"17|\")\n"
+         "  --hilite-holidays                    weekend days and holidays in italics\n"
+         "  --no-color                           plain text\n"
+         "  --help                               this text\n";
+}
+
+std::string Rgb(toolkit::Colour colour) {
+  return std::to_string(colour & 0xFF) + ";" + std::to_string(colour >> 8 & 0xFF) + ";" +
+         std::to_string(colour >> 16 & 0xFF);
+}
+
+// One cell, four characters wide: the text right-aligned in two places,
+// in brackets when selected; plain text marks italics with slashes.
+std::string Cell(const toolkit::GridCell& cell, bool selected, bool color) {
+  std::string text = cell.text.size() >= 2 ? cell.text.substr(0, 2) : " " + cell.text;
+  const char* marks = selected ? "[]" : (cell.italic && !color ? "//" : "  ");
+  text = marks[0] + text + marks[1];
+  if (!color) return text;
+  return "\x1b[38;2;" + Rgb(cell.foreColor) + ";48;2;" + Rgb(cell.backColor) + "m" +
+         (cell.italic ? "\x1b[3m" : "") + text + "\x1b[0m";
+}
+
+void DrawFace(const view::CalendarView& view, std::ostream& out, bool color) {
+  out << view.CboMonths().Text() << ' ' << view.CboYears().Text() << '\n';
+  const toolkit::Grid& heading = view.HeadGrid();
+  for (int c = 0; c < heading.Cols(); ++c) {
+    toolkit::GridCell cell = heading.CellAt(0, c);
+    cell.text = cell.text.substr(0, 2);
+    cell.italic = false;
+    out << Cell(cell, false, color);
+  }
+  out << '\n';
+  const toolkit::Grid& grid = view.CalGrid();
+  for (int r = 0; r < grid.Rows(); ++r) {
+    for (int c = 0; c < grid.Cols(); ++c) {
+      out << Cell(grid.CellAt(r, c), r == grid.Row() && c == grid.Col(), color);
+    }
+    out << '\n';
+  }
+}
+
+}  // namespace
+
+int RunShow(CommandArgs args, std::ostream& out, std::ostream& err, bool color) {
+  ShowRequest request;
+  try {
+    request = ParseShowRequest(args);
+  } catch (const UsageError& e) {
+    return ReportBadArguments(err, kCommandName, e.what());
+  }
+  if (request.help) {
+    PrintHelp(out);
+    return kAllAnswered;
+  }
+  std::setlocale(LC_TIME, "");
+  const SystemClock systemClock;
+  const FixedClock fixedClock(request.date.value_or(systemClock.Today()));
+  toolkit::headless::HeadlessBackend backend;
+  control::MirtCtl control(backend, fixedClock);
+  view::CalendarView view(control, backend);
+  control.Initialize();
+  control.InitProperties();
+  const CalendarSettings& s = request.settings;
+  try {
+    control.SetCalendarType(static_cast<int>(s.calendarType));
+    control.SetFirstDayOfWeek(static_cast<int>(s.firstDayOfWeek));
+    control.SetFirstMonthOfYear(static_cast<int>(s.firstMonthOfYear));
+    control.SetLengthOfFiscalMonth(static_cast<int>(s.lengthOfFiscalMonth));
+    control.SetFirstWeekInYear(static_cast<int>(s.firstWeekInYear));
+    control.SetSkipToSameDayNumber(s.skipToSameDayNumber);
+    control.SetMonthRange(static_cast<std::int16_t>(s.monthRange));
+    control.SetHolidays(request.holidays.value_or(std::string(HolidayCalendar::kDefaultText)));
+    control.SetHiliteHolidays(request.hiliteHolidays);
+    control.SetDateSelected(fixedClock.Today());
+    if (control.DateSelected() != fixedClock.Today()) {
+      err << "orvanta show: " << control::kDateOutOfRangeMessage << '\n';
+      return kSomeDatesFailed;
+    }
+    backend.SetScaleSize({3345, 2985});
+    control.Resize();
+    control.Show();
+  } catch (const DateRangeError& e) {
+    err << "orvanta show: " << e.what() << '\n';
+    return kSomeDatesFailed;
+  }
+  DrawFace(view, out, color && !request.noColor);
+  return kAllAnswered;
+}
+
+int RunShowOnTerminal(CommandArgs args, std::ostream& out, std::ostream& err) {
+  const char* noColor = std::getenv("NO_COLOR");
+  const bool color = isatty(STDOUT_FILENO) == 1 && (noColor == nullptr || *noColor == '\0');
+  return RunShow(args, out, err, color);
+}
+
+}  // namespace orvanta::cli

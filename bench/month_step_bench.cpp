@@ -1,0 +1,52 @@
+// A month step on the headless backend: the spinner's click, the new
+// statistics and the redraw of the day grid and both lists.
+#include <benchmark/benchmark.h>
+
+#include "control/mirt_ctl.h"
+#include "engine/clock.h"
+#include "toolkit/headless/headless_backend.h"
+#include "view/calendar_view.h"
+
+namespace {
+
+using orvanta::toolkit::headless::HeadlessBackend;
+
+void MonthSteps(benchmark::State& state, int calendarType) {
+  const orvanta::FixedClock clock(orvanta::Date::FromCivil(2000, 6, 15));
+  HeadlessBackend backend;
+  orvanta::control::MirtCtl control(backend, clock);
+  orvanta::view::CalendarView view(control, backend);
+  control.Initialize();
+  control.InitProperties();
+  control.SetCalendarType(calendarType);
+  control.SetHolidays("17|7/4,12/25,|;2000:1/3,");
+  control.SetHiliteHolidays(true);
+  control.Resize();
+  control.Show();
+  auto& months = *backend.FindSpinner("updnMonths");
+  bool forward = true;
+  for (auto _ : state) {
+    // Forth and back, so that the steps stay inside the listed years.
+    if (forward) {
+      months.UserDownClick();
+    } else {
+      months.UserUpClick();
+    }
+    forward = !forward;
+  }
+  benchmark::DoNotOptimize(control.DateSelected());
+}
+
+void BM_MonthStep_Regular(benchmark::State& state) {
+  MonthSteps(state, 2);
+}
+BENCHMARK(BM_MonthStep_Regular);
+
+void BM_MonthStep_Fiscal445(benchmark::State& state) {
+  MonthSteps(state, 1);
+}
+BENCHMARK(BM_MonthStep_Fiscal445);
+
+}  // namespace
+
+BENCHMARK_MAIN();

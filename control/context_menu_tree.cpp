@@ -1,0 +1,107 @@
+// The context menu's tree and the check marks and enabled states that the
+// setters keep in line with the options in force.
+#include <cstddef>
+#include <iterator>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "control/mirt_ctl.h"
+
+namespace orvanta::control {
+namespace {
+
+using toolkit::MenuItem;
+
+// The captions of the option items. Some carry blanks of their own
+// ("January ", "1+ Days ", "7    Days"); the menu shows them as they are.
+constexpr std::string_view kCalendarTypes[] = {"Fiscal", "Regular"};
+constexpr std::string_view kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                          "Thursday", "Friday", "Saturday"};
+constexpr std::string_view kMonths[] = {"January ",  "February", "March",    "April",
+                                        "May",       "June",     "July",     "August",
+                                        "September", "October",  "November", "December"};
+constexpr std::string_view kFiscalMonthLengths[] = {"4-4-5", "13x4"};
+constexpr std::string_view kFirstWeekRules[] = {"1+ Days ", "2+ Days", "3+ Days",  "4+ Days",
+                                                "5+ Days",  "6+ Days", "7    Days"};
+
+// A submenu whose item k (from 1) is named after the submenu with k
+// appended and stands for the option value k.
+struct OptionGroup {
+  std::string_view name;
+  std::string_view caption;  // replaced when the menu opens
+  std::span<const std::string_view> items;
+};
+
+constexpr OptionGroup kOptionGroups[] = {
+    {"mnuCTYP", "Calendar Type", kCalendarTypes},
+    {"mnuFDOW", "First Day Of Week", kWeekdays},
+    {"mnuFMOY", "First Month Of Year", kMonths},
+    {"mnuLOFM", "Length Of Fiscal Months", kFiscalMonthLengths},
+    {"mnuFWIY", "First Week In Year", kFirstWeekRules},
+};
+
+MenuItem& Item(MenuItem& root, std::string_view name) {
+  MenuItem* item = root.Find(name);
+  if (item == nullptr) throw std::logic_error("the context menu has no item " + std::string(name));
+  return *item;
+}
+
+// Checks the item of the value in force and clears the others.
+void CheckValue(MenuItem& submenu, int value) {
+  const auto& items = submenu.Children();
+  for (std::size_t k = 0; k < items.size(); ++k) {
+    items[k]->SetChecked(static_cast<int>(k) + 1 == value);
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<MenuItem> MirtCtl::BuildContextMenuTree() {
+  auto root = std::make_unique<MenuItem>("mnuCalOpt", "Options");
+  for (const OptionGroup& group : kOptionGroups) {
+    MenuItem& submenu = root->Add(std::string(group.name), std::string(group.caption));
+    for (std::size_t k = 0; k < group.items.size(); ++k) {
+      submenu.Add(std::string(group.name) + std::to_string(k + 1), std::string(group.items[k]));
+    }
+  }
+  root->Add("mnuDummy1", "-");
+  root->Add("mnuHiliteHolidays", "Hilite Holidays");
+  root->Add("mnuShowDateStatistics", "Show Date Statistics");
+  root->Add("mnuSkipToSameDayNumber", "Skip To Same Day #");
+  root->Add("mnuDummy2", "-");
+  // The holiday captions are placeholders that the opening replaces.
+  MenuItem& holiday = root->Add("mnuHoliday", "<Holiday>");
+  holiday.Add("mnuWeekend", "<Weekend>");
+  holiday.Add("mnuStdHDay", "<StdHDay>");
+  holiday.Add("mnuYrHDay", "<YrHDay>");
+  root->Add("mnuXWeekend", "<X-Weekend>");
+  root->Add("mnuXStdHDay", "<X-StdHDay>");
+  root->Add("mnuXYrHDay", "<X-YrHDay>");
+  return root;
+}
+
+void MirtCtl::SyncMenuChecks() {
+  // The getters' values: a stored value out of range counts as 1.
+  const int values[] = {CalendarType(), FirstDayOfWeek(), FirstMonthOfYear(), LengthOfFiscalMonth(),
+                        FirstWeekInYear()};
+  static_assert(std::size(values) == std::size(kOptionGroups));
+  for (std::size_t g = 0; g < std::size(kOptionGroups); ++g) {
+    CheckValue(Item(*menu_, kOptionGroups[g].name), values[g]);
+  }
+
+  // Fiscal rules mean nothing to a Regular calendar, and day-number
+  // skipping nothing to a Fiscal one.
+  const bool fiscal = CalendarType() == static_cast<int>(orvanta::CalendarType::Fiscal);
+  Item(*menu_, "mnuLOFM").SetEnabled(fiscal);
+  Item(*menu_, "mnuFWIY").SetEnabled(fiscal);
+  MenuItem& skip = Item(*menu_, "mnuSkipToSameDayNumber");
+  skip.SetEnabled(!fiscal);
+  skip.SetChecked(state_.skipToSameDayNumber);
+  Item(*menu_, "mnuHiliteHolidays").SetChecked(state_.hiliteHolidays);
+  Item(*menu_, "mnuShowDateStatistics").SetChecked(state_.showDateStatistics);
+}
+
+}  // namespace orvanta::control

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "apps/orvanta/command.h"
+#include "apps/orvanta/host/console.h"
+
+namespace orvanta::cli {
+namespace {
+
+// A console on 1 January 2000 (a Saturday) whose output a test reads line
+// by line.
+class ConsoleTest : public ::testing::Test {
+ protected:
+  ConsoleTest() : clock_(Date::FromCivil(2000, 1, 1)), console_(clock_, out_) {
+    console_.NewControl();
+  }
+
+  // Runs the lines and returns what they printed.
+  std::vector<std::string> Run(std::initializer_list<std::string_view> lines) {
+    out_.str("");
+    for (const std::string_view line : lines) console_.Run(line);
+    std::vector<std::string> printed;
+    std::istringstream text(out_.str());
+    for (std::string line; std::getline(text, line);) printed.push_back(line);
+    return printed;
+  }
+
+  std::string Get(std::string_view name) {
+    const auto printed = Run({"get " + std::string(name)});
+    return printed.empty() ? "" : printed.back();
+  }
+
+  std::filesystem::path TempFile(std::string_view name) {
+    return std::filesystem::path(::testing::TempDir()) /
+           (std::to_string(getpid()) + "." + std::string(name));
+  }
+
+  FixedClock clock_;
+  std::ostringstream out_;
+  Console console_;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(ConsoleTest, AClickOnAnotherDaySelectsTwice) {
+  Run({"set CalendarType 2", "show"});
+  // 5 January 2000 sits in row 1, column 3 of January's grid.
+  EXPECT_EQ(Run({"click 1 3"}),
+            (Lines{"event NewDateSelected false", "event NewDateSelected true"}));
+  EXPECT_EQ(Get("DateSelected"), "\"2000-01-05\"");
+  EXPECT_EQ(Run({"click 1 3"}), (Lines{"event NewDateSelected true"}));
+}
+
+TEST_F(ConsoleTest, NoEventBeforeTheControlIsShown) {
+  EXPECT_EQ(Run({"set DateSelected 2000-03-15"}), (Lines{"changed DateSelected"}));
+  EXPECT_EQ(Run({"show"}), (Lines{"event NewDateSelected false"}));
+}
+
+TEST_F(ConsoleTest, ARangeErrorRestoresTheDateAndStillNotifies) {
+  Run({"show", "set FirstWeekInYear 2", "set DateSelected 9998-06-01"});
+  const std::string endOfYear = Get("EndOfYear");
+  EXPECT_EQ(
+      Run({"set DateSelected 9998-12-27"}),
+      (Lines{"changed DateSelected",
+             "error EndOfYear 10000-01-01 is outside the valid dates 0100-01-01..9999-12-31"}));
+  EXPECT_EQ(Get("DateSelected"), "\"9998-06-01\"");
+  EXPECT_EQ(Get("EndOfYear"), endOfYear);
+}
+
+TEST_F(ConsoleTest, YearsOutsideTheListBoundsAreRefusedWithTheMessage) {
+  EXPECT_EQ(Run({"set DateSelected 0101-05-05"}),
+            (Lines{"message Date selected is out of range for Orvanta Calendar",
+                   "changed DateSelected"}));
+  EXPECT_EQ(Get("DateSelected"), "\"2000-01-01\"");
+}
+
+TEST_F(ConsoleTest, DispatchErrorsArePrintedAndTheRunGoesOn) {
+  EXPECT_EQ(Run({"set BeginWeek 2000-01-01"}), (Lines{"error Property is read-only: BeginWeek"}));
+  EXPECT_EQ(Run({"set DateSelected hello"}), (Lines{"error Type mismatch"}));
+  EXPECT_EQ(Run({"set MonthRange 99999"}), (Lines{"error Overflow"}));
+}
+
+TEST_F(ConsoleTest, MalformedLinesStopTheRun) {
+  for (const std::string_view line :
+       {"bogus", "click 6 0", "key sideways", "spin days up", "resize 10", "trace everything"}) {
+    SCOPED_TRACE(line);
+    EXPECT_THROW(console_.Run(line), UsageError);
+  }
+  EXPECT_EQ(Run({"# a comment", "", "   "}), Lines{});
+}
+
+TEST_F(ConsoleTest, HolidaysReadEmptyUntilTheControlIsSaved) {
+  EXPECT_EQ(Get("Holidays"), "\"\"");
+  Run({"save " + TempFile("holidays.json").string()});
+  EXPECT_EQ(Get("Holidays"), "\"17|\"");
+  std::filesystem::remove(TempFile("holidays.json"));
+}
+
+TEST_F(ConsoleTest, ASavedControlLoadsBackWithEveryKey) {
+  std::mt19937 random(4);
+  const auto pick = [&](int lo, int hi) {
+    return std::uniform_int_distribution<int>(lo, hi)(random);
+  };
+  const auto flag = [&] { return pick(0, 1) == 1 ? std::string("true") : std::string("false"); };
+  const std::vector<std::pair<std::string, std::string>> values = {
+      {"CalendarType", std::to_string(pick(1, 2))},
+      {"FirstDayOfWeek", std::to_string(pick(1, 7))},
+      {"FirstMonthOfYear", std::to_string(pick(1, 12))},
+      {"LengthOfFiscalMonth", std::to_string(pick(1, 2))},
+      {"FirstWeekInYear", std::to_string(pick(1, 7))},
+      {"ShowDateStatistics", flag()},
+      {"YearSpan", std::to_string(pick(1, 99))},
+      {"MonthRange", std::to_string(pick(1, 99))},
+      {"HeadForeColor", std::to_string(pick(0, 0xFFFFFF))},
+      {"HeadBackColor", std::to_string(pick(0, 0xFFFFFF))},
+      {"DullForeColor", std::to_string(pick(0, 0xFFFFFF))},
+      {"BriteForeColor", std::to_string(pick(0, 0xFFFFFF))},
+      {"OddForeColor", std::to_string(pick(0, 0xFFFFFF))},
+      {"EvenForeColor", std::to_string(pick(0, 0xFFFFFF))},
+      {"DullBackColor", std::to_string(pick(0, 0xFFFFFF))},
+      {"BriteBackColor", "4294967295"},
+      {"HiliteHolidays", flag()},
+      {"Holidays", "\"7|12/25,|;2000:1/3,\""},
+      {"ContextMenu", std::to_string(pick(1, 4))},
+      {"SkipToSameDayNumber", flag()},
+  };
+  for (const auto& [name, value] : values) console_.Run("set " + name + " " + value);
+  const auto path = TempFile("round-trip.json");
+  Run({"save " + path.string(), "new", "load " + path.string()});
+  for (const auto& [name, value] : values) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Get(name), value);
+  }
+  std::filesystem::remove(path);
+}
+
+TEST_F(ConsoleTest, AFormWithOneKeyLoadsTheDefaultsForTheRest) {
+  const auto path = TempFile("one-key.json");
+  std::ofstream(path) << "{\"CalendarType\": 2}\n";
+  Run({"load " + path.string()});
+  EXPECT_EQ(Get("CalendarType"), "2");
+  EXPECT_EQ(Get("HiliteHolidays"), "true");
+  EXPECT_EQ(Get("Holidays"), "\"17|\"");
+  EXPECT_EQ(Get("YearSpan"), "4");
+  std::filesystem::remove(path);
+}
+
+TEST_F(ConsoleTest, AMalformedFormIsRefusedAndTheControlKeptAsItWas) {
+  const auto path = TempFile("broken.json");
+  std::ofstream(path) << "{\"CalendarType\": 2,\n \"Holidays\": 17|}\n";
+  Run({"set MonthRange 6"});
+  const auto printed = Run({"load " + path.string()});
+  ASSERT_EQ(printed.size(), 1U);
+  EXPECT_EQ(printed[0], "error " + path.string() + ":2:16: expected ',' or '}' after a value");
+  EXPECT_EQ(Get("MonthRange"), "6");
+  EXPECT_EQ(Get("CalendarType"), "1");
+
+  std::ofstream(path) << "{\"CalendarType\": \"Regular\"}\n";
+  EXPECT_EQ(Run({"load " + path.string()}),
+            (Lines{"error saved property \"CalendarType\" is not a number"}));
+  EXPECT_EQ(Get("MonthRange"), "6");
+  std::filesystem::remove(path);
+}
+
+TEST_F(ConsoleTest, LayoutAtThePlacedSize) {
+  const auto printed = Run({"layout"});
+  ASSERT_EQ(printed.size(), 1U);
+  EXPECT_EQ(printed[0],
+            "{\"updnMonths\": {\"Left\": 30, \"Top\": 0, \"Width\": 240, \"Height\": 465}, "
+            "\"cboMonths\": {\"Left\": 300, \"Top\": 63, \"Width\": 1505.25, \"Height\": 315}, "
+            "\"updnYears\": {\"Left\": 2101.5, \"Top\": 0, \"Width\": 240, \"Height\": 465}, "
+            "\"cboYears\": {\"Left\": 2341.5, \"Top\": 63, \"Width\": 1003.5, \"Height\": 315}, "
+            "\"HeadGrid\": {\"Left\": 0, \"Top\": 450, \"Width\": 3345, \"Height\": 400, "
+            "\"ColWidth\": [465, 465, 465, 465, 465, 465, 555], \"RowHeight\": [389]}, "
+            "\"CalGrid\": {\"Left\": 0, \"Top\": 810, \"Width\": 3345, \"Height\": 2175, "
+            "\"ColWidth\": [465, 465, 465, 465, 465, 465, 555], "
+            "\"RowHeight\": [352, 352, 352, 352, 352, 415]}}");
+}
+
+TEST_F(ConsoleTest, TypingAYearMovesTheDateAtTheFourthDigit) {
+  Run({"set CalendarType 2", "set DateSelected 2000-02-29", "show"});
+  Run({"type-year 199"});
+  EXPECT_EQ(Get("DateSelected"), "\"2000-02-29\"");
+  Run({"type-year 1999"});
+  EXPECT_EQ(Get("DateSelected"), "\"1999-02-28\"");
+}
+
+}  // namespace
+}  // namespace orvanta::cli

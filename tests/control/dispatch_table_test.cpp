@@ -1,0 +1,249 @@
+// The dispatch table: its order and flags, look-up by name and id, and
+// invocation with Variant arguments converted to the declared types.
+#include "control/dispatch_table.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "tests/control/control_harness.h"
+
+namespace orvanta::control {
+namespace {
+
+using testing::ControlHarness;
+using toolkit::Variant;
+
+TEST(DispatchTable, EveryPutComesRightBeforeItsGet) {
+  const auto members = Members();
+  ASSERT_EQ(members.size(), 79U);  // 22 read-write, 29 read-only, 6 methods
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    const MemberInfo& m = members[i];
+    SCOPED_TRACE(m.name);
+    if (m.kind != MemberKind::PropPut) continue;
+    ASSERT_LT(i + 1, members.size());
+    EXPECT_EQ(members[i + 1].kind, MemberKind::PropGet);
+    EXPECT_EQ(members[i + 1].name, m.name);
+    EXPECT_EQ(members[i + 1].dispId, m.dispId);
+    EXPECT_EQ(members[i + 1].type, m.type);
+    // The property browser lists only these two of the read-write ones.
+    EXPECT_EQ(m.browsable, m.name == "DateSelected" || m.name == "Enabled");
+  }
+  EXPECT_EQ(members.front().name, "DateSelected");
+  EXPECT_EQ(members.back().name, "NextWorkDay");
+}
+
+TEST(DispatchTable, FindsMembersByNameInAnyCaseAndById) {
+  const struct {
+    std::string_view name;
+    MemberKind kind;
+    std::int32_t dispId;
+    std::string_view type;
+  } cases[] = {
+      {"dateselected", MemberKind::PropPut, 1745027124, "Date"},
+      {"ENABLED", MemberKind::PropGet, -514, "Boolean"},
+      {"ShowAboutBox", MemberKind::Method, -552, "void"},
+      {"calendartype", MemberKind::PropPut, 0x68030030, "mirtCalendarType"},
+      {"WeekNumber", MemberKind::PropGet, 0x6803001B, "Integer"},
+      {"priormonths", MemberKind::PropGet, 0x6803000D, "Variant"},
+      {"DullBackColor", MemberKind::PropGet, 0x68030022, "OLE_COLOR"},
+      {"isdateaholiday", MemberKind::Method, 0x60030041, "Boolean"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const MemberInfo* byName = FindMember(c.name, c.kind);
+    ASSERT_NE(byName, nullptr);
+    EXPECT_EQ(byName->dispId, c.dispId);
+    EXPECT_EQ(byName->type, c.type);
+    EXPECT_EQ(FindMember(c.dispId, c.kind), byName);
+  }
+  EXPECT_EQ(FindMember("WeekNumber", MemberKind::PropPut), nullptr);
+  EXPECT_EQ(FindMember("DateSelect", MemberKind::PropGet), nullptr);
+  EXPECT_EQ(FindMember(0x6803001B, MemberKind::Method), nullptr);
+}
+
+TEST(DispatchTable, HelpStringsAreQuotedExactly) {
+  EXPECT_EQ(FindMember("DateSelected", MemberKind::PropGet)->helpString, "The selected date.");
+  EXPECT_EQ(FindMember("FirstMonthOfYear", MemberKind::PropPut)->helpString,
+            "Applies to Fiscal Calendar only.  Gets/Sets the first month of the Fiscal Year");
+  EXPECT_EQ(FindMember("Enabled", MemberKind::PropGet)->helpString, "");
+  EXPECT_EQ(FindMember("BeginWeek", MemberKind::PropGet)->helpString, "");
+}
+
+void ExpectOverflow(MirtCtl& control, std::string_view property, Variant value) {
+  EXPECT_THROW(
+      {
+        try {
+          PutProperty(control, property, value);
+        } catch (const OverflowError& e) {
+          EXPECT_STREQ(e.what(), "Overflow");
+          throw;
+        }
+      },
+      OverflowError);
+}
+
+void ExpectTypeMismatch(MirtCtl& control, std::string_view property, Variant value) {
+  EXPECT_THROW(
+      {
+        try {
+          PutProperty(control, property, value);
+        } catch (const TypeMismatchError& e) {
+          EXPECT_STREQ(e.what(), "Type mismatch");
+          throw;
+        }
+      },
+      TypeMismatchError);
+}
+
+TEST(DispatchInvoke, ConvertsNumbersRoundingHalvesToEven) {
+  const struct {
+    std::string_view property;
+    Variant argument;
+    Variant readBack;
+  } cases[] = {
+      {"YearSpan", Variant(10.5), Variant(std::int16_t{10})},
+      {"YearSpan", Variant(11.5), Variant(std::int16_t{12})},
+      {"YearSpan", Variant(std::int32_t{7}), Variant(std::int16_t{7})},
+      {"MonthRange", Variant(-0.5), Variant(std::int16_t{12})},  // -0 is 0: the default
+      {"CalendarType", Variant(1.5), Variant(std::int32_t{2})},
+      {"FirstDayOfWeek", Variant(std::int16_t{3}), Variant(std::int32_t{3})},
+      {"BriteForeColor", Variant(std::int32_t{255}), Variant(255.0)},
+      {"HiliteHolidays", Variant(std::int32_t{5}), Variant(true)},
+      {"HiliteHolidays", Variant(0.0), Variant(false)},
+      {"DateSelected", Variant(36530.0), Variant(Date::FromCivil(2000, 1, 5))},
+      {"DateSelected", Variant(std::int32_t{36557}), Variant(Date::FromCivil(2000, 2, 1))},
+      {"DateSelected", Variant(36527.5), Variant(Date::FromSerial(36527, 0.5))},
+      {"Holidays", Variant("|7/4,|"), Variant("|7/4,|")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.property));
+    ControlHarness h;
+    PutProperty(h.control, c.property, c.argument);
+    EXPECT_EQ(GetProperty(h.control, c.property), c.readBack);
+  }
+}
+
+TEST(DispatchInvoke, RefusesWhatDoesNotFitWithoutChangingAnything) {
+  const struct {
+    std::string_view property;
+    Variant argument;
+    bool overflow;  // else a type mismatch
+  } cases[] = {
+      {"YearSpan", Variant(32767.5), true},
+      {"YearSpan", Variant(std::int32_t{40000}), true},
+      {"CalendarType", Variant(3e9), true},
+      {"CalendarType", Variant(std::numeric_limits<double>::quiet_NaN()), true},
+      {"BriteForeColor", Variant(std::int32_t{-1}), true},
+      {"BriteForeColor", Variant(4294967296.0), true},
+      {"DateSelected", Variant(1e7), true},
+      {"DateSelected", Variant(-700000.0), true},
+      {"YearSpan", Variant("10"), false},
+      {"YearSpan", Variant(true), false},
+      {"YearSpan", Variant(testing::kFirstOf2000), false},
+      {"HiliteHolidays", Variant("true"), false},
+      {"Holidays", Variant(std::int32_t{17}), false},
+      {"DateSelected", Variant("2000-01-01"), false},
+      {"DateSelected", Variant(true), false},
+      {"Enabled", Variant(), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.property));
+    ControlHarness h;
+    const Variant before = GetProperty(h.control, c.property);
+    if (c.overflow) {
+      ExpectOverflow(h.control, c.property, c.argument);
+    } else {
+      ExpectTypeMismatch(h.control, c.property, c.argument);
+    }
+    EXPECT_EQ(GetProperty(h.control, c.property), before);
+    EXPECT_EQ(h.site.notifications, std::vector<std::string>{});
+  }
+}
+
+TEST(DispatchInvoke, ReadOnlyPropertiesAndUnknownNamesAreRefused) {
+  ControlHarness h;
+  EXPECT_THROW(PutProperty(h.control, "WeekNumber", Variant(std::int16_t{3})),
+               ReadOnlyPropertyError);
+  EXPECT_THROW(PutProperty(h.control, "NoSuchThing", Variant(std::int16_t{3})), UnknownMemberError);
+  EXPECT_THROW(PutProperty(h.control, "ShowAboutBox", Variant(std::int16_t{3})),
+               UnknownMemberError);
+  EXPECT_THROW(GetProperty(h.control, "RefreshGrid"), UnknownMemberError);
+  EXPECT_THROW(CallMethod(h.control, "DateSelected", {}), UnknownMemberError);
+  EXPECT_EQ(h.site.notifications, std::vector<std::string>{});
+}
+
+TEST(DispatchInvoke, ReadsTheStoredStatistics) {
+  ControlHarness h;
+  h.control.SetCalendarType(2);
+  h.control.SetMonthRange(3);
+  h.control.SetSkipToSameDayNumber(true);
+  h.control.SetDateSelected(Date::FromCivil(2000, 3, 1));
+  EXPECT_EQ(GetProperty(h.control, "DayOfYear"), Variant(std::int16_t{61}));
+  EXPECT_EQ(GetProperty(h.control, "BeginMonth"), Variant(Date::FromCivil(2000, 3, 1)));
+  EXPECT_EQ(GetProperty(h.control, "EndOfQuarter"), Variant(Date::FromCivil(2000, 3, 31)));
+  EXPECT_EQ(GetProperty(h.control, "LaterMonths"), Variant(std::vector<std::int16_t>{31, 61, 92}));
+  // The host gets a copy, not a view of the control's list.
+  EXPECT_EQ(GetProperty(h.control, "PriorMonths").AsIntegerArray().size(), 3U);
+}
+
+TEST(DispatchInvoke, CallsMethodsWithTheirArguments) {
+  ControlHarness h(true);
+  const Date saturday = testing::kFirstOf2000;
+  std::vector<Variant> args{Variant(saturday)};
+  EXPECT_EQ(CallMethod(h.control, "IsDateAHoliday", args), Variant(true));
+  EXPECT_EQ(CallMethod(h.control, "nextworkday", args), Variant(Date::FromCivil(2000, 1, 3)));
+  args = {Variant(36526.0)};
+  EXPECT_EQ(CallMethod(h.control, "PreviousWorkDay", args), Variant(Date::FromCivil(1999, 12, 31)));
+  EXPECT_EQ(args[0], Variant(36526.0));
+
+  EXPECT_TRUE(CallMethod(h.control, "RefreshGrid", {}).IsEmpty());
+  args = {Variant(false)};
+  CallMethod(h.control, "RefreshGrid", args);
+  EXPECT_EQ(h.view.calls, (std::vector<std::string>{"RefreshGrid", "RefreshGrid(recompute)"}));
+
+  EXPECT_THROW(CallMethod(h.control, "IsDateAHoliday", {}), ArgumentCountError);
+  args = {Variant(true), Variant(true)};
+  EXPECT_THROW(CallMethod(h.control, "RefreshGrid", args), ArgumentCountError);
+  EXPECT_THROW(CallMethod(h.control, "ShowAboutBox", args), ArgumentCountError);
+}
+
+TEST(DispatchInvoke, ErrorsOfTheControlPassUnchanged) {
+  ControlHarness h;
+  h.control.SetHolidays("1234567|");  // no work day at all
+  std::vector<Variant> args{Variant(testing::kFirstOf2000)};
+  EXPECT_THROW(CallMethod(h.control, "NextWorkDay", args), NoWorkDayError);
+}
+
+TEST(DispatchTable, EventsAndEnumerations) {
+  ASSERT_EQ(Events().size(), 3U);
+  EXPECT_EQ(Events()[0].name, "NewDateSelected");
+  EXPECT_EQ(Events()[0].arguments[0].name, "bWasClicked");
+  EXPECT_TRUE(Events()[1].arguments[0].byRef);
+  EXPECT_TRUE(Events()[2].arguments.empty());
+
+  const struct {
+    std::string_view name;
+    std::size_t count;
+    std::string_view last;
+  } enums[] = {
+      {"mirtCalendarType", 2, "Regular"},       {"mirtFirstDayOfWeek", 7, "Saturday"},
+      {"mirtFirstMonthOfYear", 12, "December"}, {"mirtLengthOfFiscalMonth", 2, "Thirteen_x_Four"},
+      {"mirtFirstWeekInYear", 7, "Seven_Days"}, {"mirtContextMenu", 4, "Both"}};
+  ASSERT_EQ(Enums().size(), std::size(enums));
+  for (std::size_t i = 0; i < std::size(enums); ++i) {
+    const EnumInfo& e = Enums()[i];
+    SCOPED_TRACE(e.name);
+    EXPECT_EQ(e.name, enums[i].name);
+    ASSERT_EQ(e.members.size(), enums[i].count);
+    for (std::size_t k = 0; k < e.members.size(); ++k) {
+      EXPECT_EQ(e.members[k].value, static_cast<std::int32_t>(k + 1));
+    }
+    EXPECT_EQ(e.members.back().name, enums[i].last);
+  }
+}
+
+}  // namespace
+}  // namespace orvanta::control

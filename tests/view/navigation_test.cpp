@@ -1,0 +1,252 @@
+// Month and year navigation as a user drives it: spinners, keypad keys, the
+// month list, the year list and typed years.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "control/mirt_ctl.h"
+#include "tests/view/calendar_harness.h"
+#include "view/calendar_lists.h"
+
+namespace orvanta::view::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::vector<int> ListedYearNumbers(toolkit::headless::HeadlessComboBox& years) {
+  std::vector<int> listed;
+  for (int i = 0; i < years.ListCount(); ++i) listed.push_back(years.ItemData(i));
+  return listed;
+}
+
+// A Regular calendar that keeps the day number, so that steps land on
+// dates that are easy to name.
+void MakeRegular(CalendarHarness& h) {
+  h.control.SetCalendarType(kRegular);
+  h.control.SetSkipToSameDayNumber(true);
+}
+
+TEST(Spinners, StopAtTheEdgesOfTheYearList) {
+  enum Spinner { kMonths, kYears };
+  struct Row {
+    const char* name;
+    Date start;
+    Spinner spinner;
+    bool down;
+    Date expected;
+  };
+  const Row rows[] = {
+      {"next month into the last year", D(2003, 12, 15), kMonths, true, D(2003, 12, 15)},
+      {"next year into the last year", D(2003, 12, 15), kYears, true, D(2004, 12, 15)},
+      {"previous month into the first year", D(1997, 1, 15), kMonths, false, D(1997, 1, 15)},
+      {"previous month within the first year", D(1996, 2, 15), kMonths, false, D(1996, 1, 15)},
+      {"previous month across a year end", D(2004, 1, 15), kMonths, false, D(2003, 12, 15)},
+      {"next year beyond the list", D(2004, 6, 15), kYears, true, D(2004, 6, 15)},
+      {"previous year beyond the list", D(1996, 6, 15), kYears, false, D(1996, 6, 15)},
+      {"next month", D(2000, 1, 31), kMonths, true, D(2000, 2, 29)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CalendarHarness h;
+    MakeRegular(h);
+    h.ShowOn(row.start);
+    h.backend.GiveFocus("cboYears");
+    auto& spinner = row.spinner == kMonths ? h.MonthSpinner() : h.YearSpinner();
+    if (row.down) {
+      spinner.UserDownClick();
+    } else {
+      spinner.UserUpClick();
+    }
+    EXPECT_EQ(h.Selected(), row.expected);
+    const bool moved = row.expected != row.start;
+    EXPECT_EQ(h.log.lines, moved ? Lines{"NewDateSelected false"} : Lines{});
+    EXPECT_EQ(h.Months().Text(), MonthListEntries(h.control.Settings())[Month(row.expected) - 1]);
+    EXPECT_EQ(h.Years().Text(), std::to_string(Year(row.expected)));
+    // Taken or not, the day grid gets the focus.
+    EXPECT_EQ(h.backend.FocusedWidget(), "CalGrid");
+  }
+}
+
+TEST(KeypadKeys, StepAMonthOrWithCtrlAloneAYear) {
+  struct Row {
+    const char* name;
+    int key, shift;
+    Date expected;
+  };
+  const Row rows[] = {
+      {"plus", toolkit::kKeyAdd, 0, D(2000, 7, 15)},
+      {"minus", toolkit::kKeySubtract, 0, D(2000, 5, 15)},
+      {"Ctrl plus", toolkit::kKeyAdd, toolkit::kCtrlKey, D(2001, 6, 15)},
+      {"Ctrl minus", toolkit::kKeySubtract, toolkit::kCtrlKey, D(1999, 6, 15)},
+      {"Ctrl Shift plus", toolkit::kKeyAdd, toolkit::kCtrlKey + toolkit::kShiftKey, D(2000, 7, 15)},
+      {"Alt minus", toolkit::kKeySubtract, toolkit::kAltKey, D(2000, 5, 15)},
+      {"another key", 65, toolkit::kCtrlKey, D(2000, 6, 15)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CalendarHarness h;
+    MakeRegular(h);
+    h.ShowOn(D(2000, 6, 15));
+    h.Days().UserKeyUp(row.key, row.shift);
+    EXPECT_EQ(h.Selected(), row.expected);
+    EXPECT_EQ(h.Days().CellAt(h.Days().Row(), h.Days().Col()).text,
+              std::to_string(Day(row.expected)));
+  }
+}
+
+TEST(MonthListChoice, RegularChoiceKeepsTheDayNumberClamped) {
+  CalendarHarness h;
+  h.control.SetCalendarType(kRegular);  // the weekday rule for skips is in force
+  h.ShowOn(D(2000, 3, 31));
+  h.Months().UserChoose(h.MonthEntry("April"));
+  EXPECT_EQ(h.Selected(), D(2000, 4, 30));
+  EXPECT_EQ(h.Months().Text(), "April");
+  EXPECT_EQ(h.log.lines, Lines{"NewDateSelected false"});
+  EXPECT_EQ(h.backend.FocusedWidget(), "CalGrid");
+}
+
+TEST(MonthListChoice, FiscalChoiceKeepsWeekdayAndWeekOfThePeriod) {
+  struct Row {
+    const char* name;
+    std::int32_t length;
+    std::int32_t firstMonth;
+    Date start;
+    const char* entry;
+    Date expected;
+  };
+  const Row rows[] = {
+      {"4-4-5, month 2 to 5 (May)", kFourFourFive, 1, D(2000, 1, 26), "5 (May)", D(2000, 4, 26)},
+      {"4-4-5 from April, month 1 to 4 (Apr)", kFourFourFive, 4, D(2000, 4, 10), "4 (Apr)",
+       D(2000, 4, 10)},
+      {"4-4-5 from April, month 1 to 5 (May)", kFourFourFive, 4, D(2000, 4, 10), "5 (May)",
+       D(2000, 5, 8)},
+      {"4-4-5, fifth week of 3 to 2 (Feb)", kFourFourFive, 1, D(2000, 3, 22), "2 (Feb)",
+       D(2000, 2, 16)},
+      {"4-4-5, fifth week of 3 to 4 (Apr)", kFourFourFive, 1, D(2000, 3, 22), "4 (Apr)",
+       D(2000, 4, 19)},
+      {"13x4, period 1 to 13", kThirteenByFour, 1, D(2000, 1, 5), "13th Period", D(2000, 12, 6)},
+      {"13x4, week 53 to period 1", kThirteenByFour, 1, D(2000, 12, 27), "1st Period",
+       D(2000, 1, 19)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CalendarHarness h;
+    h.control.SetLengthOfFiscalMonth(row.length);
+    h.control.SetFirstMonthOfYear(row.firstMonth);
+    h.ShowOn(row.start);
+    h.Months().UserChoose(h.MonthEntry(row.entry));
+    EXPECT_EQ(h.Selected(), row.expected);
+    EXPECT_EQ(h.Months().Text(), row.entry);
+    EXPECT_EQ(Weekday(h.Selected(), 1), Weekday(row.start, 1));
+    EXPECT_EQ(h.backend.FocusedWidget(), "CalGrid");
+  }
+}
+
+TEST(MonthListChoice, FiscalChoiceBeyondTheListedYearsReloadsThem) {
+  CalendarHarness h;  // years 1996..2004
+  h.control.SetLengthOfFiscalMonth(kThirteenByFour);
+  h.ShowOn(D(2004, 12, 28));  // period 1 of fiscal 2005
+  EXPECT_EQ(h.Years().Text(), "2005");
+  h.Months().UserChoose(h.MonthEntry("13th Period"));
+  EXPECT_EQ(h.Selected(), D(2005, 11, 29));
+  EXPECT_EQ(ListedYearNumbers(h.Years()).front(), 2001);
+  EXPECT_EQ(ListedYearNumbers(h.Years()).back(), 2009);
+  EXPECT_EQ(h.Years().Text(), "2005");
+  EXPECT_EQ(h.Years().ListIndex(), 4);
+  // The reload's own list click selected nothing.
+  EXPECT_EQ(h.log.lines, Lines{"NewDateSelected false"});
+  EXPECT_FALSE(h.control.State().gridBusy);
+}
+
+TEST(YearListChoice, ChoosingAYearKeepsDayAndMonth) {
+  CalendarHarness h;
+  h.control.SetCalendarType(kRegular);
+  h.ShowOn(D(2000, 2, 29));
+  h.Years().UserChoose(3);
+  EXPECT_EQ(h.Selected(), D(1999, 2, 28));
+  EXPECT_EQ(h.Years().Text(), "1999");
+  EXPECT_EQ(ListedYearNumbers(h.Years()).front(), 1996);
+  EXPECT_EQ(h.log.lines, Lines{"NewDateSelected false"});
+}
+
+TEST(TypedYear, FourDigitsApplyAtOnce) {
+  CalendarHarness h;
+  h.control.SetCalendarType(kRegular);
+  h.ShowOn(D(2000, 2, 29));
+  h.backend.GiveFocus("cboYears");
+  h.TypeYear("199");
+  EXPECT_EQ(h.Selected(), D(2000, 2, 29));
+  h.Years().UserTypeKey('9');
+  EXPECT_EQ(h.Selected(), D(1999, 2, 28));
+  EXPECT_EQ(ListedYearNumbers(h.Years()).front(), 1995);
+  EXPECT_EQ(ListedYearNumbers(h.Years()).back(), 2003);
+  EXPECT_EQ(h.Years().Text(), "1999");
+  EXPECT_EQ(h.Years().ListIndex(), 4);
+  EXPECT_EQ(h.Months().Text(), "February");
+  // Applied twice: by the reloaded list's selection and by the typed year.
+  EXPECT_EQ(h.log.lines, (Lines{"NewDateSelected false", "NewDateSelected false"}));
+  EXPECT_EQ(h.backend.FocusedWidget(), "CalGrid");
+}
+
+TEST(TypedYear, OnlyDigitsBackspaceAndEnterPass) {
+  CalendarHarness h;
+  h.control.SetCalendarType(kRegular);
+  h.ShowOn(D(2000, 6, 15));
+  h.TypeYear("2x1-");
+  EXPECT_EQ(h.Years().Text(), "21");
+  h.Years().UserTypeKey(toolkit::kAsciiBackspace);
+  EXPECT_EQ(h.Years().Text(), "2");
+  for (const char key : std::string("150")) h.Years().UserTypeKey(key);
+  EXPECT_EQ(h.Selected(), D(2150, 6, 15));
+  // Enter applies fewer digits too.
+  h.TypeYear("999");
+  h.Years().UserTypeKey(toolkit::kAsciiEnter);
+  EXPECT_EQ(h.Selected(), D(999, 6, 15));
+  EXPECT_EQ(h.Years().Text(), "999");
+  EXPECT_TRUE(h.backend.Messages().empty());
+}
+
+TEST(TypedYear, OutsideTheListableYearsIsRefusedWithTheMessage) {
+  struct Row {
+    const char* name;
+    std::vector<int> keys;
+  };
+  const int enter = toolkit::kAsciiEnter;
+  const Row rows[] = {
+      {"four digits below 102", {'0', '0', '5', '0'}},
+      {"four digits above 9998", {'9', '9', '9', '9'}},
+      {"Enter on an empty text", {toolkit::kAsciiBackspace, enter}},
+      {"Enter on 101", {'1', '0', '1', enter}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CalendarHarness h;
+    h.ShowOn(D(2000, 6, 15));
+    const std::vector<int> listed = ListedYearNumbers(h.Years());
+    h.Years().UserSelectAll();
+    for (const int key : row.keys) h.Years().UserTypeKey(key);
+    EXPECT_EQ(h.Selected(), D(2000, 6, 15));
+    EXPECT_EQ(h.backend.Messages(),
+              std::vector<std::string>{std::string(control::kDateOutOfRangeMessage)});
+    EXPECT_EQ(h.Years().Text(), "2000");
+    EXPECT_EQ(h.Years().ListIndex(), 4);
+    EXPECT_EQ(ListedYearNumbers(h.Years()), listed);
+    EXPECT_TRUE(h.log.lines.empty());
+    EXPECT_FALSE(h.control.State().gridBusy);
+  }
+}
+
+TEST(TypedYear, FifthDigitAndEnterAreRefused) {
+  CalendarHarness h;
+  h.ShowOn(D(2000, 6, 15));
+  h.TypeYear("20011");
+  EXPECT_EQ(h.Selected(), D(2001, 6, 15));  // applied at the fourth digit
+  h.Years().UserTypeKey(toolkit::kAsciiEnter);
+  EXPECT_EQ(h.Selected(), D(2001, 6, 15));
+  EXPECT_EQ(h.backend.Messages().size(), 1u);
+  EXPECT_EQ(h.Years().Text(), "2001");
+}
+
+}  // namespace
+}  // namespace orvanta::view::test

@@ -1,0 +1,64 @@
+#include "view/calendar_view.h"
+
+#include "view/month_grid.h"
+
+namespace orvanta::view {
+
+CalendarView::CalendarView(control::MirtCtl& control, toolkit::WidgetFactory& factory)
+    : control_(control),
+      updnMonths_(factory.CreateSpinner("updnMonths")),
+      cboMonths_(factory.CreateComboBox("cboMonths", toolkit::ComboStyle::DropDownList)),
+      updnYears_(factory.CreateSpinner("updnYears")),
+      cboYears_(factory.CreateComboBox("cboYears", toolkit::ComboStyle::Editable)),
+      headGrid_(factory.CreateGrid("HeadGrid", 1, kGridCols)),
+      calGrid_(factory.CreateGrid("CalGrid", kGridRows, kGridCols)) {
+  updnMonths_->SetToolTip("Skip Months Up/Down");
+  cboMonths_->SetToolTip("Select Month to display");
+  updnYears_->SetToolTip("Skip Years Up/Down");
+  cboYears_->SetToolTip("Select Year to display");
+  WireEvents();
+  control_.AttachView(this);
+}
+
+CalendarView::~CalendarView() {
+  control_.AttachView(nullptr);
+}
+
+void CalendarView::WireEvents() {
+  // The down arrows go forward in time, the up arrows back.
+  updnMonths_->events.downClick = [this] { SkipMonthOrYear(Direction::Forward, Unit::Month); };
+  updnMonths_->events.upClick = [this] { SkipMonthOrYear(Direction::Back, Unit::Month); };
+  updnYears_->events.downClick = [this] { SkipMonthOrYear(Direction::Forward, Unit::Year); };
+  updnYears_->events.upClick = [this] { SkipMonthOrYear(Direction::Back, Unit::Year); };
+
+  cboMonths_->events.click = [this] { CboMonthsClick(); };
+  cboYears_->events.click = [this] { CboYearsClick(); };
+  cboYears_->events.change = [this] { CboYearsChange(); };
+  cboYears_->events.keyPress = [this](int& keyAscii) { CboYearsKeyPress(keyAscii); };
+
+  calGrid_->events.leaveCell = [this] { CalGridLeaveCell(); };
+  calGrid_->events.enterCell = [this] { CalGridEnterCell(); };
+  calGrid_->events.click = [this] { CalGridClick(); };
+  calGrid_->events.keyUp = [this](const toolkit::KeyEvent& key) { CalGridKeyUp(key); };
+}
+
+const toolkit::Widget* CalendarView::Child(std::string_view name) const {
+  const toolkit::Widget* children[] = {updnMonths_.get(), cboMonths_.get(), updnYears_.get(),
+                                       cboYears_.get(),   headGrid_.get(),  calGrid_.get()};
+  for (const toolkit::Widget* child : children) {
+    if (child->Name() == name) return child;
+  }
+  return nullptr;
+}
+
+std::optional<std::pair<int, int>> CalendarView::ListedYears() const {
+  const int count = cboYears_->ListCount();
+  if (count == 0) return std::nullopt;
+  return std::pair{cboYears_->ItemData(0), cboYears_->ItemData(count - 1)};
+}
+
+void CalendarView::FocusDayGrid() {
+  calGrid_->SetFocus();
+}
+
+}  // namespace orvanta::view

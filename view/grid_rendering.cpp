@@ -1,0 +1,136 @@
+// Grid rendering: the month list, and the one redraw of the day grid and
+// both lists.
+#include <exception>
+#include <string>
+
+#include "engine/date_operations.h"
+#include "view/calendar_lists.h"
+#include "view/calendar_view.h"
+#include "view/month_grid.h"
+#include "view/redraw_pause.h"
+
+namespace orvanta::view {
+
+namespace {
+
+// The colours of a redraw, read through the control's getters each time.
+struct DayColours {
+  toolkit::Colour briteFore;
+  toolkit::Colour dullFore;
+  toolkit::Colour oddFore;
+  toolkit::Colour evenFore;
+  toolkit::Colour briteBack;
+  toolkit::Colour dullBack;
+};
+
+DayColours ReadDayColours(const control::MirtCtl& control) {
+  return {control.BriteForeColor(), control.DullForeColor(),  control.OddForeColor(),
+          control.EvenForeColor(),  control.BriteBackColor(), control.DullBackColor()};
+}
+
+}  // namespace
+
+void CalendarView::LoadMonthList() {
+  cboMonths_->Clear();
+  int itemData = 1;
+  for (const std::string_view entry : MonthListEntries(control_.Settings())) {
+    cboMonths_->AddItem(std::string(entry), itemData++);
+  }
+  shownMonthEntry_ = -1;
+}
+
+void CalendarView::RefreshGrid(bool recompute) {
+  // The list clicks and cell moves below come back to the view's handlers,
+  // which ignore them while GridBusy holds.
+  control::MirtCtl::GridBusyGuard busy(control_);
+  if (recompute) {
+    LoadMonthList();
+    control_.GetDateStatistics(control_.DateSelected());
+  }
+
+  const CalendarSettings settings = control_.Settings();
+  const Date begin = control_.Statistics().BeginMonth;
+  const Date end = control_.Statistics().EndOfMonth;
+  const MonthGrid monthGrid = MonthGrid::ForPeriod(begin, end, settings);
+  control_.MutableState().firstCellDate = monthGrid.FirstCellDate();
+
+  const int entry = MonthListEntry(control_.Statistics().MonthNumber, control_.FirstMonthOfYear(),
+                                   cboMonths_->ListCount());
+  ShowMonthEntry(entry - 1);
+  // Row 3 always lies in the shown month or period.
+  ShowYearInBox(Year(monthGrid.DateOf({3, 0})));
+
+  {
+    toolkit::Grid& grid = *calGrid_;
+    RedrawPause pause(grid);
+    const DayColours colours = ReadDayColours(control_);
+    const bool regular = settings.calendarType == CalendarType::Regular;
+    const bool hilite = control_.HiliteHolidays();
+    const HolidayCalendar& holidays = control_.State().holidayCalendar;
+    const Date selected = control_.DateSelected();
+    control::ControlState& state = control_.MutableState();
+    for (int r = 0; r < kGridRows; ++r) {
+      grid.SetRow(r);
+      for (int c = 0; c < kGridCols; ++c) {
+        grid.SetCol(c);
+        const Date d = monthGrid.DateOf({r, c});
+        const int month = Month(d);
+        if (regular) {
+          grid.SetCellForeColor(month == entry ? colours.briteFore : colours.dullFore);
+        } else {
+          // The calendar month's parity, whatever the period: only the
+          // background tells the period.
+          grid.SetCellForeColor(month % 2 == 1 ? colours.oddFore : colours.evenFore);
+        }
+        const bool inPeriod = DateDiff(begin, d) >= 0 && DateDiff(d, end) >= 0;
+        grid.SetCellBackColor(inPeriod ? colours.briteBack : colours.dullBack);
+        grid.SetCellFontItalic(hilite && holidays.IsDateAHoliday(d));
+        grid.SetText(std::to_string(Day(d)));
+        if (DateDiff(d, selected) == 0) {
+          state.selectedRow = static_cast<std::int16_t>(r);
+          state.selectedCol = static_cast<std::int16_t>(c);
+        }
+      }
+      grid.SetRow(state.selectedRow);
+      grid.SetCol(state.selectedCol);
+    }
+  }
+
+  if (control_.State().ready) {
+    // Focus is a courtesy: a host that cannot give it loses nothing.
+    try {
+      if (control_.Enabled()) calGrid_->SetFocus();
+    } catch (const std::exception&) {
+    }
+  }
+}
+
+void CalendarView::ShowMonthEntry(int entry) {
+  shownMonthEntry_ = entry >= 0 && entry < cboMonths_->ListCount() ? entry : -1;
+  if (cboMonths_->ListIndex() != shownMonthEntry_) cboMonths_->SetListIndex(shownMonthEntry_);
+}
+
+void CalendarView::ShowYearInBox(int year) {
+  shownYear_ = year;
+  const std::optional<std::pair<int, int>> listed = ListedYears();
+  if (listed && year >= listed->first && year <= listed->second) {
+    cboYears_->SetListIndex(year - listed->first);
+  } else {
+    // A fiscal period beyond the last listed year: the year shows as text.
+    cboYears_->SetListIndex(-1);
+    cboYears_->SetText(std::to_string(year));
+  }
+}
+
+void CalendarView::RestoreMonthList() {
+  control::MirtCtl::GridBusyGuard busy(control_);
+  ShowMonthEntry(shownMonthEntry_);
+}
+
+void CalendarView::RestoreYearBox() {
+  if (shownYear_ == 0) return;
+  control::MirtCtl::GridBusyGuard busy(control_);
+  ShowYearInBox(shownYear_);
+}
+
+}  // namespace orvanta::view

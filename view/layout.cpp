@@ -1,0 +1,106 @@
+// Layout and heading: where the children go at each size, the sizes of the
+// grid cells, the heading's colours and its weekday names. Places and sizes
+// are single precision.
+#include <string>
+
+#include "view/calendar_view.h"
+#include "view/layout_rules.h"
+#include "view/month_grid.h"
+#include "view/redraw_pause.h"
+
+namespace orvanta::view {
+
+namespace {
+
+constexpr Twips kNavigationGap = 30;
+constexpr Twips kHeadGridHeight = 400;
+// The heading sits just under the spinners, and the day grid overlaps it a
+// little, so that no gap shows between the two grids.
+constexpr Twips kHeadGridRise = 15;
+constexpr Twips kGridOverlap = 40;
+// A row is this much lower than its share, leaving room for the grid's
+// own border.
+constexpr Twips kRowBorder = 11;
+
+}  // namespace
+
+void CalendarView::ArrangeControls() {
+  const toolkit::Size scale = control_.Site().ScaleSize();
+  const Twips width = scale.width;
+  const Twips height = scale.height;
+
+  // The spinners keep their own size.
+  updnMonths_->SetBounds({kNavigationGap, 0, updnMonths_->Width(), updnMonths_->Height()});
+  cboMonths_->SetBounds({updnMonths_->Left() + updnMonths_->Width() + kNavigationGap,
+                         Share(0.2, cboMonths_->Height()), Share(0.45, width),
+                         cboMonths_->Height()});
+  // The year spinner ends where the year box begins.
+  updnYears_->SetBounds(
+      {Share(0.7, width, updnYears_->Width()), 0, updnYears_->Width(), updnYears_->Height()});
+  const Twips yearsWidth = Share(0.3, width);
+  cboYears_->SetBounds({width - yearsWidth, cboMonths_->Top(), yearsWidth, cboYears_->Height()});
+
+  headGrid_->SetBounds({0, updnMonths_->Height() - kHeadGridRise, width, kHeadGridHeight});
+  const Twips headBottom = headGrid_->Top() + headGrid_->Height();
+  calGrid_->SetBounds({0, headBottom - kGridOverlap, width,
+                       height - headGrid_->Top() - headGrid_->Height() + kGridOverlap});
+
+  FormatHeadGrid();
+  RefreshHeading();
+  FormatCalGrid();
+}
+
+// The only place the heading's colours are applied: a new HeadForeColor or
+// HeadBackColor shows at the next resize.
+void CalendarView::FormatHeadGrid() {
+  toolkit::Grid& grid = *headGrid_;
+  RedrawPause pause(grid);
+  const Twips colWidth = GridColumnWidth(grid.Width());
+  grid.SetRowHeight(0, RoundHalfEven(grid.Height() - kRowBorder));
+  grid.SetRow(0);
+  for (int c = 0; c < kGridCols; ++c) {
+    grid.SetCol(c);
+    grid.SetColWidth(c, c < kGridCols - 1 ? colWidth : grid.Width() - 6 * colWidth);
+    grid.SetCellForeColor(control_.HeadForeColor());
+    grid.SetCellBackColor(control_.HeadBackColor());
+    grid.SetCellAlignment(toolkit::kAlignCentre);
+  }
+}
+
+// Leaves GridBusy and the current cell as it found them.
+void CalendarView::FormatCalGrid() {
+  toolkit::Grid& grid = *calGrid_;
+  control::MirtCtl::GridBusyGuard busy(control_);
+  RedrawPause pause(grid);
+  const int row = grid.Row();
+  const int col = grid.Col();
+  const Twips colWidth = GridColumnWidth(grid.Width());
+  // Unlike the width, the share is not cut to a whole number first.
+  const Twips rowHeight = RoundHalfEven(grid.Height() / kGridRows - kRowBorder);
+  for (int r = 0; r < kGridRows; ++r) {
+    grid.SetRowHeight(r, r < kGridRows - 1 ? rowHeight : grid.Height() - 5 * rowHeight);
+    for (int c = 0; c < kGridCols; ++c) {
+      grid.SetColWidth(c, c < kGridCols - 1 ? colWidth : grid.Width() - 6 * colWidth);
+      grid.SetRow(r);
+      grid.SetCol(c);
+      grid.SetCellAlignment(toolkit::kAlignLeftTop);
+    }
+  }
+  grid.SetRow(row);
+  grid.SetCol(col);
+}
+
+// Sets neither colours nor sizes.
+void CalendarView::RefreshHeading() {
+  toolkit::Grid& grid = *headGrid_;
+  const int letters = HeadingLetters(grid.Width());
+  const int firstDay = control_.FirstDayOfWeek();
+  RedrawPause pause(grid);
+  grid.SetRow(0);
+  for (int k = 0; k < kGridCols; ++k) {
+    grid.SetCol(k);
+    grid.SetText(std::string(HeadingText(k, firstDay, letters)));
+  }
+}
+
+}  // namespace orvanta::view

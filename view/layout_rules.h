@@ -1,0 +1,62 @@
+// The arithmetic of the layout and the heading, in the single precision the
+// layout works in. Pure functions.
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "toolkit/geometry.h"
+
+namespace orvanta::view {
+
+using toolkit::Twips;
+
+// Rounds to the nearest whole number, a half to the even one (351.5 gives
+// 352, 350.5 gives 350), whatever the floating-point rounding mode.
+inline Twips RoundHalfEven(Twips x) {
+  const Twips lower = std::floor(x);
+  const Twips fraction = x - lower;
+  if (fraction < 0.5f) return lower;
+  if (fraction > 0.5f) return lower + 1;
+  return std::fmod(lower, 2.0f) == 0 ? lower : lower + 1;
+}
+
+// A decimal share of a size, less an amount: the fraction is an exact
+// decimal in double precision and the result is rounded once to the single
+// precision of a place, so that 0.3 of 3345 is 1003.5 (0.3f x 3345 would
+// be 1003.50006).
+inline Twips Share(double fraction, Twips whole, Twips less = 0) {
+  return static_cast<Twips>(fraction * whole - less);
+}
+
+// The whole part, rounded towards minus infinity (Int(477.86) is 477).
+inline Twips IntPart(Twips x) {
+  return std::floor(x);
+}
+
+// Width of each of the first six columns of a grid of the given width; the
+// seventh takes the rest.
+inline Twips GridColumnWidth(Twips gridWidth) {
+  return IntPart(gridWidth / 7) - 12;
+}
+
+// Letters shown of each weekday name in a heading of the given width: the
+// whole name above 6500 twips, three letters above 3100, else two.
+constexpr int HeadingLetters(Twips headingWidth) {
+  if (headingWidth > 6500) return 9;
+  return headingWidth > 3100 ? 3 : 2;
+}
+
+// Indexed 0..6 from Sunday.
+inline constexpr std::array<std::string_view, 7> kWeekdayNames = {
+    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+
+// The heading text of column (0..6) when firstDayOfWeek (1 = Sunday) is in
+// column 0. Example: HeadingText(0, 2, 3) == "Mon".
+constexpr std::string_view HeadingText(int column, int firstDayOfWeek, int letters) {
+  return kWeekdayNames[static_cast<std::size_t>((firstDayOfWeek - 1 + column) % 7)].substr(
+      0, static_cast<std::size_t>(letters));
+}
+
+}  // namespace orvanta::view

@@ -1,0 +1,193 @@
+// Month and year navigation: the year list, which bounds every move, and
+// the month list, the year box, the spinners and the keypad keys, each of
+// which moves DateSelected, recomputes and redraws.
+//
+// A move whose statistics would leave the valid dates is refused: the date,
+// the statistics and the lists stay as they were.
+#include <algorithm>
+#include <string>
+
+#include "engine/calendar_functions.h"
+#include "engine/date_operations.h"
+#include "engine/statistics.h"
+#include "view/calendar_lists.h"
+#include "view/calendar_view.h"
+
+namespace orvanta::view {
+
+void CalendarView::LoadYearList(int year, int span) {
+  const YearList list = YearListFor(year, std::max(span, 0));
+  cboYears_->Clear();
+  for (int y = list.first; y <= list.last; ++y) cboYears_->AddItem(std::to_string(y), y);
+  shownYear_ = list.first + list.selected;
+  // The selection raises the box's Click: once Ready, and unless the caller
+  // holds GridBusy, the day and month of DateSelected are selected in that
+  // year and drawn before this returns.
+  cboYears_->SetListIndex(list.selected);
+}
+
+// MakeValidDate lowers the day until the date exists (31 April gives 30
+// April). The callers redraw.
+void CalendarView::SelectDayMonthYear(int day, int month, int year) {
+  control_.GetDateStatistics(MakeValidDate(day, month, year));
+}
+
+// Month steps stop short of the first and last listed years across a year
+// end, while year steps may enter them. The grid gets the focus either way.
+void CalendarView::SkipMonthOrYear(Direction direction, Unit unit) {
+  const std::optional<std::pair<int, int>> listed = ListedYears();
+  std::optional<Date> target;
+  if (listed) {
+    const auto [first, last] = *listed;
+    const DateStatistics& stats = control_.Statistics();
+    const int entry = cboMonths_->ListIndex();
+    const int lastEntry = cboMonths_->ListCount() - 1;
+    switch (static_cast<int>(direction) + static_cast<int>(unit)) {
+      case 0:
+        if (entry != lastEntry || Year(stats.NextMonth) < last) target = stats.NextMonth;
+        break;
+      case 1:
+        if (entry != 0 || Year(stats.PreviousMonth) > first) target = stats.PreviousMonth;
+        break;
+      case 2:
+        if (Year(stats.NextYear) <= last) target = stats.NextYear;
+        break;
+      default:
+        if (Year(stats.PreviousYear) >= first) target = stats.PreviousYear;
+        break;
+    }
+  }
+  if (target) {
+    try {
+      control_.GetDateStatistics(*target);
+      RefreshGrid(false);
+    } catch (const DateRangeError&) {
+    }
+  }
+  FocusDayGrid();
+}
+
+void CalendarView::CalGridKeyUp(const toolkit::KeyEvent& key) {
+  // Ctrl alone steps a year; any other modifiers leave a month step.
+  const Unit unit = key.shift == toolkit::kCtrlKey ? Unit::Year : Unit::Month;
+  if (key.keyCode == toolkit::kKeyAdd) {
+    SkipMonthOrYear(Direction::Forward, unit);
+  } else if (key.keyCode == toolkit::kKeySubtract) {
+    SkipMonthOrYear(Direction::Back, unit);
+  }
+}
+
+void CalendarView::CboMonthsClick() {
+  const control::ControlState& state = control_.State();
+  if (state.gridBusy || cboMonths_->ListIndex() < 0 || !state.ready) return;
+  const int entry = cboMonths_->ItemData(cboMonths_->ListIndex());
+  bool moved = false;
+  try {
+    if (control_.CalendarType() == static_cast<std::int32_t>(CalendarType::Regular)) {
+      // The day number stays, clamped to the month, whatever
+      // SkipToSameDayNumber says.
+      const Date selected = control_.DateSelected();
+      SelectDayMonthYear(Day(selected), entry, Year(selected));
+      moved = true;
+    } else {
+      moved = ChooseFiscalPeriod(entry);
+    }
+  } catch (const DateRangeError&) {
+    moved = false;
+  }
+  if (moved) {
+    RefreshGrid(false);
+  } else {
+    RestoreMonthList();
+  }
+  FocusDayGrid();
+}
+
+// Moves DateSelected into the fiscal month or period of the entry, keeping
+// its weekday and week within the period. A move into a year the list does
+// not hold reloads the list around it first; one beyond the listable years
+// is refused (false).
+bool CalendarView::ChooseFiscalPeriod(int entry) {
+  const CalendarSettings settings = control_.Settings();
+  const int periods = static_cast<int>(MonthListEntries(settings).size());
+  const int entries = cboMonths_->ListCount();
+  const DateStatistics& stats = control_.Statistics();
+  const int from = stats.MonthNumber;
+  const int to = FiscalPeriodOfEntry(entry, control_.FirstMonthOfYear(), entries);
+  if (entries != periods || from < 1 || from > periods || to < 1 || to > periods) return false;
+
+  const Date target =
+      control_.DateSelected() +
+      FiscalChoiceDays(settings.lengthOfFiscalMonth, from, to, stats.WeekNumber, stats.WeekOfMonth);
+  const int year = Year(target);
+  const std::optional<std::pair<int, int>> listed = ListedYears();
+  if (!listed || year < listed->first || year > listed->second) {
+    if (year < kFirstListableYear || year > kLastListableYear) return false;
+    // Known good before the list changes, so that a refusal leaves it be.
+    ComputeStatistics(target, settings);
+    control::MirtCtl::GridBusyGuard busy(control_);
+    LoadYearList(year, control_.YearSpan());
+  }
+  control_.GetDateStatistics(target);
+  return true;
+}
+
+void CalendarView::CboYearsClick() {
+  const control::ControlState& state = control_.State();
+  if (!state.ready || state.gridBusy) return;
+  const long year = YearTextValue(cboYears_->Text());
+  const Date selected = control_.DateSelected();
+  try {
+    SelectDayMonthYear(Day(selected), Month(selected), static_cast<int>(year));
+  } catch (const DateRangeError&) {
+    RestoreYearBox();
+    return;
+  }
+  RefreshGrid(false);
+}
+
+// Only digits and Backspace reach the text; Enter applies what was typed.
+void CalendarView::CboYearsKeyPress(int& keyAscii) {
+  if (keyAscii == toolkit::kAsciiBackspace || (keyAscii >= '0' && keyAscii <= '9')) return;
+  if (keyAscii == toolkit::kAsciiEnter) {
+    ApplyTypedYear();
+    return;
+  }
+  keyAscii = 0;
+}
+
+// A year is applied as soon as its four digits are typed.
+void CalendarView::CboYearsChange() {
+  if (cboYears_->Text().size() == 4) ApplyTypedYear();
+}
+
+// The list is centred on the typed year first; its selection already moves
+// the date there once Ready, and the date is selected again afterwards.
+void CalendarView::ApplyTypedYear() {
+  const long typed = YearTextValue(cboYears_->Text());
+  if (typed < kFirstListableYear || typed > kLastListableYear) {
+    control_.Site().MessageBox(control::kDateOutOfRangeMessage);
+    RestoreYearBox();
+    return;
+  }
+  const int year = static_cast<int>(typed);
+  const Date selected = control_.DateSelected();
+  try {
+    // Known good before the list changes, so that a refusal leaves it be.
+    int day = Day(selected);
+    ComputeStatistics(MakeValidDate(day, Month(selected), year), control_.Settings());
+  } catch (const DateRangeError&) {
+    RestoreYearBox();
+    return;
+  }
+  LoadYearList(year, control_.YearSpan());
+  try {
+    const Date now = control_.DateSelected();
+    SelectDayMonthYear(Day(now), Month(now), year);
+  } catch (const DateRangeError&) {
+  }
+  RefreshGrid(false);
+  FocusDayGrid();
+}
+
+}  // namespace orvanta::view
