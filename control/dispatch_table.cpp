@@ -18,29 +18,12 @@ using toolkit::VariantType;
 
 // --- Arguments: a Variant converted to the type a member declares.
 
-double RoundHalfToEven(double x) {
-  const double rounded = std::round(x);  // halves away from zero
-  if (std::fabs(x - std::trunc(x)) != 0.5) return rounded;
-  return 2.0 * std::round(x / 2.0);
-}
-
 // A whole number of Int's range from a numeric argument.
 template <typename Int>
 Int WholeNumber(const Variant& value) {
-  double number = 0;
-  switch (value.Type()) {
-    case VariantType::Integer:
-      number = value.AsInteger();
-      break;
-    case VariantType::Long:
-      number = value.AsLong();
-      break;
-    case VariantType::Double:
-      number = RoundHalfToEven(value.AsDouble());
-      break;
-    default:
-      throw TypeMismatchError();
-  }
+  const std::optional<double> numeric = value.NumericValue();
+  if (!numeric) throw TypeMismatchError();
+  const double number = toolkit::RoundHalfToEven(*numeric);
   // Written so that NaN fails too.
   if (!(number >= static_cast<double>(std::numeric_limits<Int>::min()) &&
         number <= static_cast<double>(std::numeric_limits<Int>::max()))) {

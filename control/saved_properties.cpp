@@ -22,25 +22,13 @@ using toolkit::VariantType;
 // A whole number from a saved number, rounded half to even, within lo..hi.
 std::int64_t SavedNumber(std::string_view key, const Variant& value, std::int64_t lo,
                          std::int64_t hi) {
-  double number = 0;
-  switch (value.Type()) {
-    case VariantType::Integer:
-      number = value.AsInteger();
-      break;
-    case VariantType::Long:
-      number = value.AsLong();
-      break;
-    case VariantType::Double:
-      number = value.AsDouble();
-      break;
-    case VariantType::Boolean:
-      number = value.AsBoolean() ? -1 : 0;
-      break;
-    default:
-      WrongKind(key, "a number");
-  }
+  const std::optional<double> numeric = value.Type() == VariantType::Boolean
+                                            ? (value.AsBoolean() ? -1.0 : 0.0)
+                                            : value.NumericValue();
+  if (!numeric) WrongKind(key, "a number");
+  const double number = *numeric;
   if (!std::isfinite(number)) WrongKind(key, "a finite number");
-  const double rounded = std::nearbyint(number);  // the default mode rounds half to even
+  const double rounded = toolkit::RoundHalfToEven(number);
   if (rounded < static_cast<double>(lo) || rounded > static_cast<double>(hi)) {
     WrongKind(key, "a number from " + std::to_string(lo) + " to " + std::to_string(hi));
   }

@@ -1,7 +1,9 @@
 // Variant: an automation value, as the dispatch interface passes it.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -39,6 +41,20 @@ class Variant {
     return std::get<std::vector<std::int16_t>>(value_);
   }
 
+  // The value as a number, when it holds an Integer, a Long or a Double.
+  std::optional<double> NumericValue() const {
+    switch (Type()) {
+      case VariantType::Integer:
+        return AsInteger();
+      case VariantType::Long:
+        return AsLong();
+      case VariantType::Double:
+        return AsDouble();
+      default:
+        return std::nullopt;
+    }
+  }
+
   bool operator==(const Variant&) const = default;
 
  private:
@@ -46,5 +62,13 @@ class Variant {
                std::vector<std::int16_t>>
       value_;
 };
+
+// x rounded to a whole number, halves to the even neighbour (2.5 to 2), as
+// automation rounds numbers for Integer and Long.
+inline double RoundHalfToEven(double x) {
+  const double rounded = std::round(x);  // halves away from zero
+  if (std::fabs(x - std::trunc(x)) != 0.5) return rounded;
+  return 2.0 * std::round(x / 2.0);
+}
 
 }  // namespace orvanta::toolkit

@@ -18,27 +18,14 @@
 namespace orvanta::host {
 namespace {
 
+using host::JsonSyntaxError;
 using toolkit::Variant;
 using toolkit::VariantType;
 
-bool IsNumber(const Variant& v) {
-  return v.Type() == VariantType::Integer || v.Type() == VariantType::Long ||
-         v.Type() == VariantType::Double;
-}
-
-double NumberOf(const Variant& v) {
-  switch (v.Type()) {
-    case VariantType::Integer:
-      return v.AsInteger();
-    case VariantType::Long:
-      return v.AsLong();
-    default:
-      return v.AsDouble();
-  }
-}
-
 bool SameValue(const Variant& a, const Variant& b) {
-  if (IsNumber(a) && IsNumber(b)) return NumberOf(a) == NumberOf(b);
+  const std::optional<double> x = a.NumericValue();
+  const std::optional<double> y = b.NumericValue();
+  if (x && y) return *x == *y;
   return a == b;
 }
 
@@ -174,98 +161,11 @@ class FormParser {
     return Variant(value);
   }
 
-  unsigned ReadHex4() {
-    unsigned value = 0;
-    for (int i = 0; i < 4; ++i) {
-      const char c = Peek();
-      value <<= 4;
-      if (c >= '0' && c <= '9') {
-        value |= static_cast<unsigned>(c - '0');
-      } else if (c >= 'a' && c <= 'f') {
-        value |= static_cast<unsigned>(c - 'a' + 10);
-      } else if (c >= 'A' && c <= 'F') {
-        value |= static_cast<unsigned>(c - 'A' + 10);
-      } else {
-        Fail("\\u needs four hexadecimal digits");
-      }
-      ++pos_;
-    }
-    return value;
-  }
-
-  static void AppendUtf8(std::string& out, unsigned code) {
-    if (code < 0x80) {
-      out += static_cast<char>(code);
-    } else if (code < 0x800) {
-      out += static_cast<char>(0xC0 | (code >> 6));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-      out += static_cast<char>(0xE0 | (code >> 12));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (code >> 18));
-      out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-  }
-
   std::string ReadString() {
-    ++pos_;  // the opening quote
-    std::string out;
-    for (;;) {
-      if (pos_ >= text_.size()) Fail("a text is missing its closing '\"'");
-      const char c = text_[pos_++];
-      if (c == '"') return out;
-      if (static_cast<unsigned char>(c) < 0x20) Fail(pos_ - 1, "control character inside a text");
-      if (c != '\\') {
-        out += c;
-        continue;
-      }
-      const char escape = Peek();
-      ++pos_;
-      switch (escape) {
-        case '"':
-          out += '"';
-          break;
-        case '\\':
-          out += '\\';
-          break;
-        case '/':
-          out += '/';
-          break;
-        case 'b':
-          out += '\b';
-          break;
-        case 'f':
-          out += '\f';
-          break;
-        case 'n':
-          out += '\n';
-          break;
-        case 'r':
-          out += '\r';
-          break;
-        case 't':
-          out += '\t';
-          break;
-        case 'u': {
-          unsigned code = ReadHex4();
-          if (code >= 0xD800 && code <= 0xDBFF && text_.substr(pos_, 2) == "\\u") {
-            pos_ += 2;
-            const unsigned low = ReadHex4();
-            if (low < 0xDC00 || low > 0xDFFF) Fail("a surrogate pair needs its low half");
-            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-          } else if (code >= 0xD800 && code <= 0xDFFF) {
-            Fail("a lone surrogate is not a character");
-          }
-          AppendUtf8(out, code);
-          break;
-        }
-        default:
-          Fail(pos_ - 1, "unknown escape in a text");
-      }
+    try {
+      return host::ReadJsonString(text_, pos_);
+    } catch (const JsonSyntaxError& e) {
+      Fail(e.Position(), e.what());
     }
   }
 

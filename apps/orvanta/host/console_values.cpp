@@ -37,57 +37,6 @@ bool IsJsonNumber(std::string_view text) {
   return i == text.size();
 }
 
-std::string ParseJsonString(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 1; i + 1 < text.size(); ++i) {
-    if (text[i] != '\\') {
-      out += text[i];
-      continue;
-    }
-    if (++i + 1 >= text.size()) break;
-    switch (text[i]) {
-      case '"':
-        out += '"';
-        break;
-      case '\\':
-        out += '\\';
-        break;
-      case '/':
-        out += '/';
-        break;
-      case 'b':
-        out += '\b';
-        break;
-      case 'f':
-        out += '\f';
-        break;
-      case 'n':
-        out += '\n';
-        break;
-      case 'r':
-        out += '\r';
-        break;
-      case 't':
-        out += '\t';
-        break;
-      case 'u': {
-        unsigned code = 0;
-        const auto [end, error] =
-            std::from_chars(text.data() + i + 1, text.data() + i + 5, code, 16);
-        if (error != std::errc{} || end != text.data() + i + 5 || code >= 0x80) {
-          throw UsageError("only \\u escapes of ASCII characters are understood");
-        }
-        out += static_cast<char>(code);
-        i += 4;
-        break;
-      }
-      default:
-        throw UsageError("unknown escape in a JSON string");
-    }
-  }
-  return out;
-}
-
 }  // namespace
 
 toolkit::Variant ParseConsoleValue(std::string_view text) {
@@ -102,7 +51,13 @@ toolkit::Variant ParseConsoleValue(std::string_view text) {
     return Variant(number);
   }
   if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
-    return Variant(ParseJsonString(text));
+    std::size_t end = 0;
+    try {
+      std::string value = host::ReadJsonString(text, end);
+      if (end == text.size()) return Variant(std::move(value));
+    } catch (const host::JsonSyntaxError& e) {
+      throw UsageError(std::string("not a JSON string: ") + e.what());
+    }
   }
   return Variant(std::string(text));
 }
