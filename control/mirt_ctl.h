@@ -9,9 +9,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "control/control_state.h"
@@ -66,6 +68,9 @@ class MirtCtl {
   MirtCtl& operator=(const MirtCtl&) = delete;
 
   void AttachView(ViewOperations* view) { view_ = view; }
+  // What ShowAboutBox shows, set by whoever assembles the control (the
+  // control knows no forms); without it, ShowAboutBox shows nothing.
+  void SetAboutBox(std::function<void()> show) { aboutBox_ = std::move(show); }
   void SetEventSink(MirtCtlEvents* events) { events_ = events; }
 
   // --- Lifecycle notifications of the control runtime.
@@ -197,6 +202,7 @@ class MirtCtl {
   MirtCtlEvents* events_ = nullptr;
   ControlState state_;
   std::unique_ptr<toolkit::MenuItem> menu_;
+  std::function<void()> aboutBox_;
 };
 
 }  // namespace orvanta::control

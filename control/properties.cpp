@@ -327,8 +327,9 @@ Date MirtCtl::NextWorkDay(Date& d) const {
   return state_.holidayCalendar.NextWorkDay(d);
 }
 
-// The about box has not been built yet; until it is, the method shows
-// nothing.
-void MirtCtl::ShowAboutBox() {}
+// A copy runs: the box's host may give the control another one meanwhile.
+void MirtCtl::ShowAboutBox() {
+  if (const std::function<void()> show = aboutBox_) show();
+}
 
 }  // namespace orvanta::control

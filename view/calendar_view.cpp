@@ -40,6 +40,13 @@ void CalendarView::WireEvents() {
   calGrid_->events.enterCell = [this] { CalGridEnterCell(); };
   calGrid_->events.click = [this] { CalGridClick(); };
   calGrid_->events.keyUp = [this](const toolkit::KeyEvent& key) { CalGridKeyUp(key); };
+
+  // Shift state and pointer position mean nothing to the context menu.
+  const auto mouseUp = [this](const toolkit::MouseEvent& mouse) {
+    if (gridMouseUp) gridMouseUp(mouse.button);
+  };
+  calGrid_->events.mouseUp = mouseUp;
+  headGrid_->events.mouseUp = mouseUp;
 }
 
 const toolkit::Widget* CalendarView::Child(std::string_view name) const {

@@ -12,6 +12,7 @@
 // (1 x 7, the weekday heading) and CalGrid (6 x 7, the days).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -62,6 +63,10 @@ class CalendarView final : public control::ViewOperations {
   const toolkit::Grid& CalGrid() const { return *calGrid_; }
   // A child by its name; nullptr for any other name.
   const toolkit::Widget* Child(std::string_view name) const;
+
+  // Called with the button alone when a mouse button is released over
+  // HeadGrid or CalGrid; the context menu installs itself here.
+  std::function<void(int button)> gridMouseUp;
 
  private:
   enum class Direction { Forward = 0, Back = 1 };

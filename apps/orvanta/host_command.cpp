@@ -65,7 +65,9 @@ void PrintHelp(std::ostream& out) {
          "get NAME, call NAME [ARG], click ROW COL, key up|down|left|right,\n"
          "key plus|minus [SHIFT], spin months|years up|down, choose-month INDEX,\n"
          "choose-year INDEX, type-year TEXT ({enter}, {bs}), grid, layout,\n"
-         "trace focus on|off. Blank lines and lines starting with # are skipped.\n"
+         "trace focus on|off, right-click grid|heading [BUTTON] [choose ITEM],\n"
+         "page open, page set CONTROL VALUE, page apply, page close, about.\n"
+         "Blank lines and lines starting with # are skipped.\n"
          "\n"
          "Exit status: 0 when every line was understood, 2 for bad arguments, a\n"
          "malformed line or an unreadable --load file.\n";

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "about/about_box.h"
 #include "apps/orvanta/argument_scanner.h"
 #include "apps/orvanta/calendar_options.h"
 #include "apps/orvanta/date_argument.h"
@@ -133,6 +134,7 @@ int RunShow(CommandArgs args, std::ostream& out, std::ostream& err, bool color) 
   toolkit::headless::HeadlessBackend backend;
   control::MirtCtl control(backend, fixedClock);
   view::CalendarView view(control, backend);
+  about::AttachAboutBox(control, backend);
   control.Initialize();
   control.InitProperties();
   const CalendarSettings& s = request.settings;

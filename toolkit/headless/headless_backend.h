@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "toolkit/control_site.h"
+#include "toolkit/form.h"
 #include "toolkit/widget_factory.h"
 
 namespace orvanta::toolkit::headless {
@@ -218,6 +219,151 @@ class HeadlessSpinner final : public Spinner, private HeadlessWidgetBase {
   void UserDownClick();
 };
 
+// --- Forms and their controls.
+
+class HeadlessForm;
+
+// What every control on a form knows of its form. A form that goes first
+// leaves its controls without one.
+class HeadlessFormChild {
+ public:
+  explicit HeadlessFormChild(const HeadlessForm* parent) : parent_(parent) {}
+  virtual ~HeadlessFormChild() = default;
+  HeadlessFormChild(const HeadlessFormChild&) = delete;
+  HeadlessFormChild& operator=(const HeadlessFormChild&) = delete;
+  const HeadlessForm* ParentForm() const { return parent_; }
+
+ private:
+  friend class HeadlessForm;
+  const HeadlessForm* parent_;
+};
+
+// The widget part of the form controls, written once.
+template <typename Interface>
+class HeadlessFormWidget : public Interface,
+                           public HeadlessFormChild,
+                           protected HeadlessWidgetBase {
+ public:
+  HeadlessFormWidget(HeadlessBackend& backend, std::string name, const HeadlessForm* parent)
+      : HeadlessFormChild(parent), HeadlessWidgetBase(backend, std::move(name), *this) {}
+
+  const std::string& Name() const override { return name_; }
+  Rect Bounds() const override { return bounds_; }
+  void SetBounds(const Rect& bounds) override { bounds_ = bounds; }
+  const std::string& ToolTip() const override { return toolTip_; }
+  void SetToolTip(std::string text) override { toolTip_ = std::move(text); }
+  void SetFocus() override { TakeFocus(); }
+  bool HasFocus() const override { return Focused(); }
+};
+
+class HeadlessForm final : public HeadlessFormWidget<Form> {
+ public:
+  HeadlessForm(HeadlessBackend& backend, std::string name);
+  ~HeadlessForm() override;
+
+  const std::string& Caption() const override { return caption_; }
+  void SetCaption(std::string caption) override { caption_ = std::move(caption); }
+  const FormFrame& Frame() const override { return frame_; }
+  void SetFrame(FormFrame frame) override { frame_ = std::move(frame); }
+  // Tells the backend's onShowModal, which stands for the person in front
+  // of the form; the form is closed when the host returns (at once when
+  // there is no host). Showing a form that is shown is std::logic_error.
+  void ShowModal() override;
+  void Unload() override { visible_ = false; }
+  bool Visible() const override { return visible_; }
+
+  // Input as a user gives it: Enter chooses the visible default button, if
+  // the form has one.
+  void UserPressEnter();
+
+ private:
+  std::string caption_;
+  FormFrame frame_;
+  bool visible_ = false;
+};
+
+class HeadlessLabel final : public HeadlessFormWidget<Label> {
+ public:
+  using HeadlessFormWidget::HeadlessFormWidget;
+  const std::string& Caption() const override { return caption_; }
+  void SetCaption(std::string caption) override { caption_ = std::move(caption); }
+  Colour ForeColor() const override { return foreColor_; }
+  void SetForeColor(Colour colour) override { foreColor_ = colour; }
+
+ private:
+  std::string caption_;
+  Colour foreColor_ = 0;
+};
+
+class HeadlessTextBox final : public HeadlessFormWidget<TextBox> {
+ public:
+  HeadlessTextBox(HeadlessBackend& backend, std::string name, const HeadlessForm* parent,
+                  TextBoxStyle style);
+  const TextBoxStyle& Style() const override { return style_; }
+  const std::string& Text() const override { return text_; }
+  void SetText(std::string text) override;
+
+  // Input as a user gives it: selects the whole text and types text over
+  // it (one Change when the text differs).
+  void UserReplaceText(std::string text);
+
+ private:
+  TextBoxStyle style_;
+  std::string text_;
+};
+
+class HeadlessCheckBox final : public HeadlessFormWidget<CheckBox> {
+ public:
+  using HeadlessFormWidget::HeadlessFormWidget;
+  const std::string& Caption() const override { return caption_; }
+  void SetCaption(std::string caption) override { caption_ = std::move(caption); }
+  int Value() const override { return value_; }
+  void SetValue(int value) override;
+
+  // Input as a user gives it: a click toggles the box.
+  void UserClick();
+
+ private:
+  std::string caption_;
+  int value_ = kUnchecked;
+};
+
+class HeadlessCommandButton final : public HeadlessFormWidget<CommandButton> {
+ public:
+  using HeadlessFormWidget::HeadlessFormWidget;
+  const std::string& Caption() const override { return caption_; }
+  void SetCaption(std::string caption) override { caption_ = std::move(caption); }
+  bool Visible() const override { return visible_; }
+  void SetVisible(bool visible) override { visible_ = visible; }
+  bool IsDefault() const override { return default_; }
+  void SetDefault(bool isDefault) override { default_ = isDefault; }
+
+  // Input as a user gives it: a click on a hidden button is
+  // std::logic_error.
+  void UserClick();
+
+ private:
+  std::string caption_;
+  bool visible_ = true;
+  bool default_ = false;
+};
+
+class HeadlessPicture final : public HeadlessFormWidget<Picture> {
+ public:
+  using HeadlessFormWidget::HeadlessFormWidget;
+  const std::string& Image() const override { return image_; }
+  void SetImage(std::string resource) override { image_ = std::move(resource); }
+  bool HasBorder() const override { return border_; }
+  void SetBorder(bool border) override { border_ = border; }
+  bool AutoSize() const override { return autoSize_; }
+  void SetAutoSize(bool autoSize) override { autoSize_ = autoSize; }
+
+ private:
+  std::string image_;
+  bool border_ = true;
+  bool autoSize_ = false;
+};
+
 // The factory and the site of one headless control. The host's callbacks
 // answer what a real container would show to a person.
 class HeadlessBackend final : public WidgetFactory, public ControlSite {
@@ -232,6 +378,16 @@ class HeadlessBackend final : public WidgetFactory, public ControlSite {
   std::unique_ptr<Grid> CreateGrid(std::string name, int rows, int cols) override;
   std::unique_ptr<ComboBox> CreateComboBox(std::string name, ComboStyle style) override;
   std::unique_ptr<Spinner> CreateSpinner(std::string name) override;
+  std::unique_ptr<Form> CreateForm(std::string name) override;
+  std::unique_ptr<Label> CreateLabel(Form& parent, std::string name) override;
+  std::unique_ptr<TextBox> CreateTextBox(Form& parent, std::string name,
+                                         TextBoxStyle style) override;
+  std::unique_ptr<CheckBox> CreateCheckBox(Form& parent, std::string name) override;
+  std::unique_ptr<CommandButton> CreateCommandButton(Form& parent, std::string name) override;
+  std::unique_ptr<Picture> CreatePicture(Form& parent, std::string name) override;
+  // Headless combo boxes keep no parent: nothing of theirs depends on it.
+  std::unique_ptr<ComboBox> CreateComboBox(Form& parent, std::string name,
+                                           ComboStyle style) override;
 
   void PropertyChanged(std::string_view name) override;
   bool Enabled() const override { return enabled_; }
@@ -250,6 +406,12 @@ class HeadlessBackend final : public WidgetFactory, public ControlSite {
   HeadlessGrid* FindGrid(std::string_view name) const;
   HeadlessComboBox* FindComboBox(std::string_view name) const;
   HeadlessSpinner* FindSpinner(std::string_view name) const;
+  HeadlessForm* FindForm(std::string_view name) const;
+  HeadlessLabel* FindLabel(std::string_view name) const;
+  HeadlessTextBox* FindTextBox(std::string_view name) const;
+  HeadlessCheckBox* FindCheckBox(std::string_view name) const;
+  HeadlessCommandButton* FindCommandButton(std::string_view name) const;
+  HeadlessPicture* FindPicture(std::string_view name) const;
 
   // The widget that has the focus ("" when none). GiveFocus records a name
   // and tells onFocus, every time, even when the focus stays where it is.
@@ -262,15 +424,20 @@ class HeadlessBackend final : public WidgetFactory, public ControlSite {
   std::function<void(std::string_view text)> onMessageBox;
   std::function<void(const std::string& widget)> onFocus;
   std::function<void(MenuItem& root, Twips x, Twips y)> onPopupMenu;
+  // A form shown modally: the host acts on it as a person would (presses
+  // Enter, clicks a button) while the modal show waits.
+  std::function<void(HeadlessForm& form)> onShowModal;
 
   // What happened, for tests.
   int PropertyChangedCount() const { return propertyChanges_; }
   const std::vector<std::string>& Messages() const { return messages_; }
   int PopupCount() const { return popups_; }
+  int ModalShowCount() const { return modalShows_; }
 
  private:
   // Widgets are owned by the control; the backend only knows where they are.
   friend class HeadlessWidgetBase;
+  friend class HeadlessForm;
   struct Known {
     Widget* widget;
     HeadlessWidgetBase* base;
@@ -280,6 +447,8 @@ class HeadlessBackend final : public WidgetFactory, public ControlSite {
   void Focus(const HeadlessWidgetBase* base, const std::string& name);
   template <typename T>
   T* Find(std::string_view name) const;
+  template <typename T>
+  T* FindOnForms(std::string_view name) const;
 
   std::vector<Known> widgets_;  // in the order of their creation
   std::string focused_;
@@ -290,6 +459,7 @@ class HeadlessBackend final : public WidgetFactory, public ControlSite {
   int propertyChanges_ = 0;
   std::vector<std::string> messages_;
   int popups_ = 0;
+  int modalShows_ = 0;
 };
 
 }  // namespace orvanta::toolkit::headless

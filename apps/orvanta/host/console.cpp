@@ -3,14 +3,19 @@
 #include <ostream>
 #include <vector>
 
+#include "about/about_box.h"
 #include "apps/common/form_file.h"
 #include "apps/common/json_text.h"
 #include "apps/orvanta/argument_scanner.h"
 #include "apps/orvanta/command.h"
+#include "apps/orvanta/host/console_about.h"
+#include "apps/orvanta/host/console_menu.h"
+#include "apps/orvanta/host/console_page.h"
 #include "apps/orvanta/host/console_values.h"
 #include "control/dispatch_table.h"
 #include "control/saved_properties.h"
 #include "engine/holiday_calendar.h"
+#include "menu/context_menu.h"
 
 namespace orvanta::cli {
 namespace {
@@ -100,6 +105,8 @@ struct Console::Placed {
   std::unique_ptr<toolkit::headless::HeadlessBackend> backend;
   std::unique_ptr<control::MirtCtl> control;
   std::unique_ptr<view::CalendarView> view;
+  std::unique_ptr<menu::ContextMenu> menu;
+  std::unique_ptr<pages::OptionsPage> page;  // while the Options page is open
   EventPrinter printer;
 };
 
@@ -120,6 +127,8 @@ std::unique_ptr<Console::Placed> Console::Place(const toolkit::PropertyBag* save
   };
   placed->control = std::make_unique<control::MirtCtl>(backend, clock_);
   placed->view = std::make_unique<view::CalendarView>(*placed->control, backend);
+  placed->menu = std::make_unique<menu::ContextMenu>(*placed->control, *placed->view);
+  about::AttachAboutBox(*placed->control, backend);
   placed->control->SetEventSink(&placed->printer);
   placed->control->Initialize();
   if (saved != nullptr) {
@@ -195,10 +204,20 @@ void Console::Run(std::string_view line) {
       Choose("cboYears", arguments);
     } else if (command == "type-year") {
       TypeYear(arguments);
+    } else if (command == "right-click") {
+      RightClick(*placed_->backend, *placed_->control, arguments,
+                 [this](std::string_view printed) { Print(printed); });
     } else if (command == "grid") {
       PrintGrid();
     } else if (command == "layout") {
       PrintLayout();
+    } else if (command == "page") {
+      RunPageCommand(placed_->page, *placed_->backend, *placed_->control, arguments,
+                     [this](std::string_view printed) { Print(printed); });
+    } else if (command == "about") {
+      if (!arguments.empty()) throw UsageError("about takes no arguments");
+      RunAboutCommand(*placed_->backend, *placed_->control,
+                      [this](std::string_view printed) { Print(printed); });
     } else if (command == "trace") {
       Trace(arguments);
     } else {

@@ -1,0 +1,104 @@
+#include "apps/orvanta/host/console_page.h"
+
+#include <array>
+
+#include "apps/common/json_text.h"
+#include "apps/orvanta/argument_scanner.h"
+#include "apps/orvanta/command.h"
+
+namespace orvanta::cli {
+namespace {
+
+// The word before the first blank and everything after that one blank.
+std::pair<std::string_view, std::string_view> SplitAtBlank(std::string_view text) {
+  const std::size_t blank = text.find(' ');
+  if (blank == std::string_view::npos) return {text, {}};
+  return {text.substr(0, blank), text.substr(blank + 1)};
+}
+
+void AppendNumberField(std::string& out, std::string_view name, int value) {
+  host::AppendJsonString(out, name);
+  out += ": " + std::to_string(value);
+}
+
+void AppendTextField(std::string& out, std::string_view name, const std::string& text) {
+  host::AppendJsonString(out, name);
+  out += ": ";
+  host::AppendJsonString(out, text);
+}
+
+int Choice(std::string_view text, int highest, std::string_view what) {
+  if (const auto number = ParseNumber(text, 0, highest)) return *number;
+  throw UsageError(std::string(what) + " must be a whole number from 0 to " +
+                   std::to_string(highest) + ", not " + QuoteArgument(text));
+}
+
+void SetControl(toolkit::headless::HeadlessBackend& backend, std::string_view name,
+                std::string_view value) {
+  if (auto* list = name.starts_with("cboOptions(") ? backend.FindComboBox(name) : nullptr) {
+    list->UserChoose(Choice(value, list->ListCount() - 1, "the list position"));
+  } else if (auto* box = backend.FindTextBox(name)) {
+    box->UserReplaceText(std::string(value));
+  } else if (auto* check = backend.FindCheckBox(name)) {
+    // A click toggles the box; clicking a box already so leaves it.
+    if (Choice(value, 1, "the check value") != check->Value()) check->UserClick();
+  } else {
+    throw UsageError("the Options page has no control " + QuoteArgument(name));
+  }
+}
+
+}  // namespace
+
+std::string PageJson(pages::OptionsPage& page) {
+  std::string json = "{";
+  for (int i = 0; i < pages::OptionsPage::kListCount; ++i) {
+    AppendNumberField(json, page.Options(i).Name(), page.Options(i).ListIndex());
+    json += ", ";
+  }
+  for (toolkit::TextBox* box : {&page.TxtYearSpan(), &page.TxtMonthRange(), &page.TxtHolidays()}) {
+    AppendTextField(json, box->Name(), box->Text());
+    json += ", ";
+  }
+  AppendNumberField(json, page.ChkHilite().Name(), page.ChkHilite().Value());
+  json += ", ";
+  AppendNumberField(json, page.ChkStats().Name(), page.ChkStats().Value());
+  json += ", ";
+  AppendNumberField(json, page.ChkSkip().Name(), page.ChkSkip().Value());
+  json += '}';
+  return json;
+}
+
+void RunPageCommand(std::unique_ptr<pages::OptionsPage>& page,
+                    toolkit::headless::HeadlessBackend& backend, control::MirtCtl& control,
+                    std::string_view arguments,
+                    const std::function<void(std::string_view)>& print) {
+  const auto [action, rest] = SplitAtBlank(arguments);
+  if (action == "open" && rest.empty()) {
+    page.reset();
+    page = std::make_unique<pages::OptionsPage>(backend);
+    page->SelectionChanged(control);
+    print(PageJson(*page));
+    return;
+  }
+  if (action == "close" && rest.empty()) {
+    page.reset();
+    return;
+  }
+  if (action != "set" && !(action == "apply" && rest.empty())) {
+    throw UsageError("page needs open, set CONTROL VALUE, apply or close");
+  }
+  if (!page) throw UsageError("page " + std::string(action) + " needs an open page (page open)");
+  if (action == "apply") {
+    try {
+      page->ApplyChanges();
+    } catch (const pages::PageApplyError& e) {
+      print("error " + std::string(e.what()));
+    }
+    return;
+  }
+  const auto [name, value] = SplitAtBlank(rest);
+  if (name.empty()) throw UsageError("page set needs CONTROL VALUE");
+  SetControl(backend, name, value);
+}
+
+}  // namespace orvanta::cli

@@ -1,0 +1,156 @@
+#include "menu/context_menu.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "menu/holiday_commands.h"
+#include "menu/holiday_marks.h"
+#include "menu/menu_items.h"
+#include "menu/option_commands.h"
+
+namespace orvanta::menu {
+namespace {
+
+using control::ContextMenuKind;
+using control::MirtCtl;
+using toolkit::MenuItem;
+
+// The names the option submenus' captions give a value. They are the menu's
+// own texts, without the blanks some item captions carry.
+constexpr std::string_view kCalendarTypes[] = {"Fiscal", "Regular"};
+constexpr std::string_view kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                          "Thursday", "Friday", "Saturday"};
+constexpr std::string_view kMonths[] = {"January",   "February", "March",    "April",
+                                        "May",       "June",     "July",     "August",
+                                        "September", "October",  "November", "December"};
+constexpr std::string_view kFiscalMonthLengths[] = {"4-4-5", "13x4"};
+constexpr std::string_view kFirstWeekRules[] = {"1+ Days", "2+ Days", "3+ Days", "4+ Days",
+                                                "5+ Days", "6+ Days", "7 Days"};
+
+struct OptionSubmenu {
+  std::string_view name;
+  std::string_view prefix;
+  std::span<const std::string_view> names;
+  std::int32_t (MirtCtl::*getter)() const;
+};
+
+constexpr OptionSubmenu kOptionSubmenus[] = {
+    {"mnuCTYP", "CalendarType is ", kCalendarTypes, &MirtCtl::CalendarType},
+    {"mnuFDOW", "FirstDayOfWeek is ", kWeekdays, &MirtCtl::FirstDayOfWeek},
+    {"mnuFMOY", "FirstMonthOfYear is ", kMonths, &MirtCtl::FirstMonthOfYear},
+    {"mnuLOFM", "LengthOfFiscalMonth is ", kFiscalMonthLengths, &MirtCtl::LengthOfFiscalMonth},
+    {"mnuFWIY", "FirstWeekInYear is ", kFirstWeekRules, &MirtCtl::FirstWeekInYear},
+};
+
+// Which items each kind of menu shows (the items of the submenus always
+// show; their parent decides whether they can be reached).
+struct Visibility {
+  std::string_view names[5];
+  bool holidaysOnly;
+  bool optionsOnly;
+  bool both;
+};
+
+constexpr Visibility kVisibility[] = {
+    {{"mnuCTYP", "mnuFDOW", "mnuFMOY", "mnuLOFM", "mnuFWIY"}, false, true, true},
+    {{"mnuDummy1"}, false, true, true},
+    {{"mnuHiliteHolidays", "mnuShowDateStatistics", "mnuSkipToSameDayNumber"}, false, true, true},
+    {{"mnuDummy2"}, false, false, true},
+    {{"mnuHoliday"}, false, false, true},
+    {{"mnuXWeekend", "mnuXStdHDay", "mnuXYrHDay"}, true, false, false},
+};
+
+// A sum of twips as the 16-bit Integer the popup takes.
+std::int16_t ToInteger(double twips) {
+  constexpr double kLowest = std::numeric_limits<std::int16_t>::min();
+  constexpr double kHighest = std::numeric_limits<std::int16_t>::max();
+  return static_cast<std::int16_t>(std::clamp(std::nearbyint(twips), kLowest, kHighest));
+}
+
+}  // namespace
+
+PopupPoint CellCorner(const toolkit::Grid& grid, int row, int col) {
+  const double right = static_cast<double>(grid.Left()) + grid.ColPos(col) + grid.ColWidth(col);
+  const double bottom = static_cast<double>(grid.Top()) + grid.RowPos(row) + grid.RowHeight(row);
+  return {ToInteger(right), ToInteger(bottom)};
+}
+
+ContextMenu::ContextMenu(MirtCtl& control, view::CalendarView& view)
+    : control_(control), view_(view) {
+  WireOptionCommands(control_);
+  WireHolidayCommands(control_);
+  view_.gridMouseUp = [this](int button) { ShowContextMenu(button); };
+}
+
+ContextMenu::~ContextMenu() {
+  view_.gridMouseUp = nullptr;
+  const auto unwire = [](const auto& self, MenuItem& item) -> void {
+    item.click = nullptr;
+    for (const auto& child : item.Children()) self(self, *child);
+  };
+  unwire(unwire, control_.ContextMenuTree());
+}
+
+void ContextMenu::ShowContextMenu(int button) {
+  if (button != toolkit::kRightButton) return;
+  const auto kind = static_cast<ContextMenuKind>(control_.ContextMenu());
+  if (kind == ContextMenuKind::None) return;
+
+  ShowItemsFor(kind);
+  if (kind == ContextMenuKind::Options_Only || kind == ContextMenuKind::Both) {
+    WriteOptionCaptions();
+  }
+  if (kind == ContextMenuKind::Holidays_Only) {
+    FillHolidayItems("mnuXWeekend", "mnuXStdHDay", "mnuXYrHDay");
+  } else if (kind == ContextMenuKind::Both) {
+    const bool anyMarked = FillHolidayItems("mnuWeekend", "mnuStdHDay", "mnuYrHDay");
+    ItemNamed(control_, "mnuHoliday")
+        .SetCaption(HolidaySubmenuCaption(control_.DateSelected(), anyMarked));
+  }
+
+  // At the selected date's cell, also when the heading was clicked.
+  const control::ControlState& state = control_.State();
+  const PopupPoint point = CellCorner(view_.CalGrid(), state.selectedRow, state.selectedCol);
+  control_.Site().PopupMenu(control_.ContextMenuTree(), point.x, point.y);
+}
+
+void ContextMenu::ShowItemsFor(ContextMenuKind kind) {
+  for (const Visibility& group : kVisibility) {
+    const bool visible = kind == ContextMenuKind::Holidays_Only  ? group.holidaysOnly
+                         : kind == ContextMenuKind::Options_Only ? group.optionsOnly
+                                                                 : group.both;
+    for (const std::string_view name : group.names) {
+      if (!name.empty()) ItemNamed(control_, name).SetVisible(visible);
+    }
+  }
+}
+
+void ContextMenu::WriteOptionCaptions() {
+  for (const OptionSubmenu& submenu : kOptionSubmenus) {
+    const std::int32_t value = (control_.*submenu.getter)();
+    ItemNamed(control_, submenu.name)
+        .SetCaption(std::string(submenu.prefix) + std::string(submenu.names[value - 1]));
+  }
+}
+
+bool ContextMenu::FillHolidayItems(const char* weekend, const char* standard, const char* year) {
+  const HolidayParts& parts = control_.State().holidayCalendar.Parts();
+  const Date d = control_.DateSelected();
+  // Each item's caption follows its check mark as read back.
+  MenuItem& weekendItem = ItemNamed(control_, weekend);
+  weekendItem.SetChecked(IsWeekendMarked(parts, d));
+  weekendItem.SetCaption(WeekendCaption(d, weekendItem.Checked()));
+  MenuItem& standardItem = ItemNamed(control_, standard);
+  standardItem.SetChecked(IsStandardMarked(parts, d));
+  standardItem.SetCaption(StandardCaption(d, standardItem.Checked()));
+  MenuItem& yearItem = ItemNamed(control_, year);
+  yearItem.SetChecked(IsYearMarked(parts, d));
+  yearItem.SetCaption(YearCaption(d, yearItem.Checked()));
+  return weekendItem.Checked() || standardItem.Checked() || yearItem.Checked();
+}
+
+}  // namespace orvanta::menu

@@ -1,0 +1,211 @@
+#include "pages/options_page.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "control/dispatch_table.h"
+#include "pages/page_numbers.h"
+#include "toolkit/variant.h"
+
+namespace orvanta::pages {
+namespace {
+
+using toolkit::Rect;
+using toolkit::Variant;
+using toolkit::VariantType;
+
+constexpr std::string_view kCaption = "Options";
+constexpr toolkit::Size kPageSize{5805, 3390};
+
+struct LabelLayout {
+  int index;
+  std::string_view caption;
+  Rect place;
+};
+
+constexpr LabelLayout kLabels[] = {
+    {12, "Type of Calendar:", {60, 120, 2055, 255}},
+    {11, "First Day of the Week:", {60, 783, 2055, 240}},
+    {10, "First Month of the Year:", {60, 1431, 2055, 240}},
+    {9, "Length of Fiscal Months:", {60, 2079, 2055, 240}},
+    {8, "First Week minimum days:", {60, 2730, 2055, 240}},
+    {3, "Context Menu", {2370, 1170, 2055, 240}},
+    {0, "YearSpan", {2370, 840, 825, 240}},
+    {1, "Month Range", {3990, 840, 1035, 240}},
+    {2, "Holidays:", {2340, 1800, 645, 240}},
+};
+
+// The property each list edits, its place and its entries; an entry's
+// item data is its position plus one, the value it stands for.
+struct ListLayout {
+  std::string_view property;
+  Rect place;
+  std::initializer_list<std::string_view> entries;
+};
+
+// The trailing and inner blanks of some entries belong to them.
+const ListLayout kLists[OptionsPage::kListCount] = {
+    {"CalendarType", {90, 360, 2055, 315}, {"Fiscal (Default)", "Regular"}},
+    {"FirstDayOfWeek",
+     {60, 982, 2055, 315},
+     {"Sunday (Default)", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"}},
+    {"FirstMonthOfYear",
+     {60, 1634, 2055, 315},
+     {"January (Default)", "February", "March", "April", "May", "June", "July", "August",
+      "September", "October", "November", "December"}},
+    {"LengthOfFiscalMonth", {60, 2286, 2055, 315}, {"4-4-5 (Default)", "13x4"}},
+    {"FirstWeekInYear",
+     {60, 2940, 2055, 315},
+     {"1+ days (Default)", "2+ days", "3+ days ", "4+ days", "5+ days ", "6+ days ", "7   days "}},
+    {"ContextMenu", {2370, 1380, 2055, 315}, {"None", "Holidays Only", "Options Only", "Both "}},
+};
+
+std::string ListName(int index) {
+  return "cboOptions(" + std::to_string(index) + ")";
+}
+
+// A whole-number property as read by name; a Boolean is the 16-bit one
+// (True is -1).
+std::int32_t WholeValue(const Variant& value) {
+  switch (value.Type()) {
+    case VariantType::Boolean:
+      return value.AsBoolean() ? -1 : 0;
+    case VariantType::Integer:
+      return value.AsInteger();
+    case VariantType::Long:
+      return value.AsLong();
+    default:
+      throw std::logic_error("the Options page reads whole numbers only");
+  }
+}
+
+// A check box's value for a Boolean property: its bit 0.
+int CheckValueOf(const Variant& value) {
+  return WholeValue(value) & 1;
+}
+
+// The 16-bit Integer that a text box's text begins with; the apply stops
+// before assigning anything when it does not fit.
+std::int16_t IntegerOf(const toolkit::TextBox& box, std::string_view property) {
+  if (const auto number = ToInteger(LeadingNumber(box.Text()))) return *number;
+  throw PageApplyError(std::string(property) + ": the number in \"" + box.Text() +
+                       "\" does not fit an Integer (-32768 to 32767); nothing was applied");
+}
+
+}  // namespace
+
+OptionsPage::OptionsPage(toolkit::WidgetFactory& factory) {
+  CreateControls(factory);
+  WireEvents();
+}
+
+OptionsPage::~OptionsPage() = default;
+
+void OptionsPage::CreateControls(toolkit::WidgetFactory& factory) {
+  page_ = factory.CreateForm("Options");
+  page_->SetCaption(std::string(kCaption));
+  page_->SetBounds({0, 0, kPageSize.width, kPageSize.height});
+
+  for (const LabelLayout& layout : kLabels) {
+    auto label = factory.CreateLabel(*page_, "Label1(" + std::to_string(layout.index) + ")");
+    label->SetCaption(std::string(layout.caption));
+    label->SetBounds(layout.place);
+    labels_.push_back(std::move(label));
+  }
+
+  for (int i = 0; i < kListCount; ++i) {
+    const ListLayout& layout = kLists[i];
+    auto list = factory.CreateComboBox(*page_, ListName(i), toolkit::ComboStyle::DropDownList);
+    list->SetBounds(layout.place);
+    int itemData = 1;
+    for (const std::string_view entry : layout.entries)
+      list->AddItem(std::string(entry), itemData++);
+    cboOptions_[static_cast<std::size_t>(i)] = std::move(list);
+  }
+
+  const auto checkBox = [&](std::string name, std::string_view caption, Rect place) {
+    auto box = factory.CreateCheckBox(*page_, std::move(name));
+    box->SetCaption(std::string(caption));
+    box->SetBounds(place);
+    return box;
+  };
+  chkHilite_ = checkBox("chkHilite", "Hilite Holidays", {2370, 210, 1305, 195});
+  chkStats_ = checkBox("chkStats", "Show Date Statistics", {3810, 210, 1785, 195});
+  chkSkip_ = checkBox("chkSkip", "Skip To Same Day Number", {2370, 510, 3225, 195});
+
+  const auto textBox = [&](std::string name, Rect place, toolkit::TextBoxStyle style) {
+    auto box = factory.CreateTextBox(*page_, std::move(name), style);
+    box->SetBounds(place);
+    return box;
+  };
+  txtYearSpan_ = textBox("txtYearSpan", {3210, 810, 465, 285}, {});
+  txtMonthRange_ = textBox("txtMonthRange", {5070, 810, 465, 285}, {});
+  txtHolidays_ = textBox("txtHolidays", {2340, 2070, 3360, 1215},
+                         {.multiLine = true, .scrollBars = toolkit::ScrollBars::Both});
+}
+
+void OptionsPage::WireEvents() {
+  const auto markChanged = [this] { changed_ = true; };
+  for (auto& list : cboOptions_) list->events.click = markChanged;
+  for (toolkit::CheckBox* box : {chkHilite_.get(), chkStats_.get(), chkSkip_.get()}) {
+    box->events.click = markChanged;
+  }
+  for (toolkit::TextBox* box : {txtYearSpan_.get(), txtMonthRange_.get(), txtHolidays_.get()}) {
+    box->events.change = markChanged;
+  }
+}
+
+toolkit::ComboBox& OptionsPage::Options(int index) {
+  return *cboOptions_.at(static_cast<std::size_t>(index));
+}
+
+control::MirtCtl& OptionsPage::Selected() {
+  if (selected_ == nullptr) throw std::logic_error("the Options page has no selected control");
+  return *selected_;
+}
+
+// Filling the controls raises their Click and Change as any edit does, so
+// a loaded page counts as changed.
+void OptionsPage::SelectionChanged(control::MirtCtl& firstSelected) {
+  selected_ = &firstSelected;
+  control::MirtCtl& c = firstSelected;
+  for (int i = 0; i < kListCount; ++i) {
+    Options(i).SetListIndex(WholeValue(control::GetProperty(c, kLists[i].property)) - 1);
+  }
+  txtHolidays_->SetText(control::GetProperty(c, "Holidays").AsString());
+  txtMonthRange_->SetText(std::to_string(WholeValue(control::GetProperty(c, "MonthRange"))));
+  txtYearSpan_->SetText(std::to_string(WholeValue(control::GetProperty(c, "YearSpan"))));
+  chkHilite_->SetValue(CheckValueOf(control::GetProperty(c, "HiliteHolidays")));
+  chkSkip_->SetValue(CheckValueOf(control::GetProperty(c, "SkipToSameDayNumber")));
+  chkStats_->SetValue(CheckValueOf(control::GetProperty(c, "ShowDateStatistics")));
+}
+
+void OptionsPage::ApplyChanges() {
+  control::MirtCtl& c = Selected();
+  // Everything is read before the first assignment, so that a refused
+  // number leaves the control as it was.
+  std::array<std::int32_t, kListCount> listValues{};
+  for (int i = 0; i < kListCount; ++i) {
+    const toolkit::ComboBox& list = Options(i);
+    listValues[static_cast<std::size_t>(i)] = list.ItemData(list.ListIndex());
+  }
+  const std::string holidays = txtHolidays_->Text();
+  const std::int16_t monthRange = IntegerOf(*txtMonthRange_, "MonthRange");
+  const std::int16_t yearSpan = IntegerOf(*txtYearSpan_, "YearSpan");
+  const bool hilite = chkHilite_->Value() == toolkit::kChecked;
+  const bool skip = chkSkip_->Value() == toolkit::kChecked;
+  const bool stats = chkStats_->Value() == toolkit::kChecked;
+
+  for (int i = 0; i < kListCount; ++i) {
+    control::PutProperty(c, kLists[i].property, Variant(listValues[static_cast<std::size_t>(i)]));
+  }
+  control::PutProperty(c, "Holidays", Variant(holidays));
+  control::PutProperty(c, "MonthRange", Variant(monthRange));
+  control::PutProperty(c, "YearSpan", Variant(yearSpan));
+  control::PutProperty(c, "HiliteHolidays", Variant(hilite));
+  control::PutProperty(c, "SkipToSameDayNumber", Variant(skip));
+  control::PutProperty(c, "ShowDateStatistics", Variant(stats));
+}
+
+}  // namespace orvanta::pages

@@ -1,0 +1,92 @@
+// OptionsPage: the control's own property page, "Options". It edits twelve
+// properties that a host's property browser does not list: the five
+// calendar options, ContextMenu, Holidays, MonthRange, YearSpan and the
+// switches HiliteHolidays, SkipToSameDayNumber and ShowDateStatistics.
+//
+// The page talks to the control only by property names, through the
+// control's late-bound property access, and checks nothing itself: the
+// control's setters validate what it writes.
+//
+// Controls, by name: the drop-down lists cboOptions(0) .. cboOptions(5)
+// (CalendarType, FirstDayOfWeek, FirstMonthOfYear, LengthOfFiscalMonth,
+// FirstWeekInYear, ContextMenu; an entry's item data is the value it stands
+// for), the text boxes txtYearSpan, txtMonthRange and txtHolidays, the
+// check boxes chkHilite, chkStats and chkSkip, and the labels Label1(n).
+#pragma once
+
+#include <array>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "control/mirt_ctl.h"
+#include "toolkit/form.h"
+#include "toolkit/widget_factory.h"
+
+namespace orvanta::pages {
+
+// An apply refused before any property was assigned.
+class PageApplyError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class OptionsPage {
+ public:
+  static constexpr int kListCount = 6;
+
+  // Creates the page and its controls. The factory outlives the page.
+  explicit OptionsPage(toolkit::WidgetFactory& factory);
+  ~OptionsPage();
+  OptionsPage(const OptionsPage&) = delete;
+  OptionsPage& operator=(const OptionsPage&) = delete;
+
+  // --- The host's property-page events.
+  // The selection changed: the page now works on the first selected
+  // control, which outlives the page or the next selection, and loads its
+  // controls from it.
+  void SelectionChanged(control::MirtCtl& firstSelected);
+  // Writes all twelve properties, changed or not, in the order of loading.
+  // Both numbers are read first: a text whose number does not fit a 16-bit
+  // Integer throws PageApplyError and assigns nothing. An error of a
+  // setter stops the apply there and passes on. std::logic_error when no
+  // control is selected.
+  void ApplyChanges();
+
+  // Whether there is something to apply: set by every edit of a list, a
+  // check box or a text box. The page never clears it; its host does.
+  bool Changed() const { return changed_; }
+  void SetChanged(bool changed) { changed_ = changed; }
+
+  // --- The page and its controls, for hosts and tests.
+  toolkit::Form& Page() { return *page_; }
+  toolkit::ComboBox& Options(int index);
+  toolkit::TextBox& TxtYearSpan() { return *txtYearSpan_; }
+  toolkit::TextBox& TxtMonthRange() { return *txtMonthRange_; }
+  toolkit::TextBox& TxtHolidays() { return *txtHolidays_; }
+  toolkit::CheckBox& ChkHilite() { return *chkHilite_; }
+  toolkit::CheckBox& ChkStats() { return *chkStats_; }
+  toolkit::CheckBox& ChkSkip() { return *chkSkip_; }
+  const std::vector<std::unique_ptr<toolkit::Label>>& Labels() const { return labels_; }
+
+ private:
+  void CreateControls(toolkit::WidgetFactory& factory);
+  void WireEvents();
+  control::MirtCtl& Selected();
+
+  // The page goes last: its controls live on it.
+  std::unique_ptr<toolkit::Form> page_;
+  std::vector<std::unique_ptr<toolkit::Label>> labels_;
+  std::array<std::unique_ptr<toolkit::ComboBox>, kListCount> cboOptions_;
+  std::unique_ptr<toolkit::CheckBox> chkHilite_;
+  std::unique_ptr<toolkit::CheckBox> chkStats_;
+  std::unique_ptr<toolkit::CheckBox> chkSkip_;
+  std::unique_ptr<toolkit::TextBox> txtYearSpan_;
+  std::unique_ptr<toolkit::TextBox> txtMonthRange_;
+  std::unique_ptr<toolkit::TextBox> txtHolidays_;
+  control::MirtCtl* selected_ = nullptr;
+  bool changed_ = false;
+};
+
+}  // namespace orvanta::pages

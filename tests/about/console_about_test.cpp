@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "about/about_box.h"
+#include "apps/orvanta/command.h"
+#include "apps/orvanta/host/console.h"
+
+namespace orvanta::cli {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class ConsoleAboutTest : public ::testing::Test {
+ protected:
+  ConsoleAboutTest() : clock_(Date::FromCivil(2000, 1, 1)), console_(clock_, out_) {
+    console_.NewControl();
+  }
+
+  Lines Run(std::initializer_list<std::string_view> lines) {
+    out_.str("");
+    for (const std::string_view line : lines) console_.Run(line);
+    Lines printed;
+    std::istringstream text(out_.str());
+    for (std::string line; std::getline(text, line);) printed.push_back(line);
+    return printed;
+  }
+
+  FixedClock clock_;
+  std::ostringstream out_;
+  Console console_;
+};
+
+TEST_F(ConsoleAboutTest, PrintsTheBoxThenPressesOk) {
+  const std::string box =
+      R"j({"Caption": "About Orvanta Calendar", "Left": 7545, "Top": 5587.5, "Width": 4110, )j"
+      R"j("Height": 3225, "ScreenWidth": 19200, "ScreenHeight": 14400, )j"
+      R"j("lblTitle": "Orvanta Calendar ActiveX Control", "lblVersion": ")j" +
+      about::VersionText(about::ThisVersion()) + R"j(", "lblDescription": ")j" +
+      std::string(about::kDescription) + R"j(", "lblDisclaimer": ")j" +
+      std::string(about::kDisclaimer) + R"j(", "cmdOK": "Ok"})j";
+  // Twice: a fresh box each time, and nothing is left open in between.
+  EXPECT_EQ(Run({"about", "about"}), (Lines{box, box}));
+  // A script's own call shows the box too, but nobody prints it.
+  EXPECT_EQ(Run({"call ShowAboutBox"}), Lines{});
+  EXPECT_THROW(Run({"about now"}), UsageError);
+}
+
+}  // namespace
+}  // namespace orvanta::cli
