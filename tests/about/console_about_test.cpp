@@ -8,31 +8,14 @@
 #include "about/about_box.h"
 #include "apps/orvanta/command.h"
 #include "apps/orvanta/host/console.h"
+#include "support/console_fixture.h"
 
 namespace orvanta::cli {
 namespace {
 
-using Lines = std::vector<std::string>;
+using testing::Lines;
 
-class ConsoleAboutTest : public ::testing::Test {
- protected:
-  ConsoleAboutTest() : clock_(Date::FromCivil(2000, 1, 1)), console_(clock_, out_) {
-    console_.NewControl();
-  }
-
-  Lines Run(std::initializer_list<std::string_view> lines) {
-    out_.str("");
-    for (const std::string_view line : lines) console_.Run(line);
-    Lines printed;
-    std::istringstream text(out_.str());
-    for (std::string line; std::getline(text, line);) printed.push_back(line);
-    return printed;
-  }
-
-  FixedClock clock_;
-  std::ostringstream out_;
-  Console console_;
-};
+using ConsoleAboutTest = testing::ConsoleFixture;
 
 TEST_F(ConsoleAboutTest, PrintsTheBoxThenPressesOk) {
   const std::string box =

@@ -7,32 +7,14 @@
 
 #include "apps/orvanta/command.h"
 #include "apps/orvanta/host/console.h"
+#include "support/console_fixture.h"
 
 namespace orvanta::cli {
 namespace {
 
-using Lines = std::vector<std::string>;
+using testing::Lines;
 
-// A console on 1 January 2000 whose output a test reads line by line.
-class ConsolePageTest : public ::testing::Test {
- protected:
-  ConsolePageTest() : clock_(Date::FromCivil(2000, 1, 1)), console_(clock_, out_) {
-    console_.NewControl();
-  }
-
-  Lines Run(std::initializer_list<std::string_view> lines) {
-    out_.str("");
-    for (const std::string_view line : lines) console_.Run(line);
-    Lines printed;
-    std::istringstream text(out_.str());
-    for (std::string line; std::getline(text, line);) printed.push_back(line);
-    return printed;
-  }
-
-  FixedClock clock_;
-  std::ostringstream out_;
-  Console console_;
-};
+using ConsolePageTest = testing::ConsoleFixture;
 
 const std::string kDefaultPage =
     R"j({"cboOptions(0)": 0, "cboOptions(1)": 0, "cboOptions(2)": 0, "cboOptions(3)": 0, )j"

@@ -10,44 +10,20 @@
 
 #include "apps/orvanta/command.h"
 #include "apps/orvanta/host/console.h"
+#include "support/console_fixture.h"
 
 namespace orvanta::cli {
 namespace {
 
-// A console on 1 January 2000 (a Saturday) whose output a test reads line
-// by line.
-class ConsoleTest : public ::testing::Test {
+class ConsoleTest : public testing::ConsoleFixture {
  protected:
-  ConsoleTest() : clock_(Date::FromCivil(2000, 1, 1)), console_(clock_, out_) {
-    console_.NewControl();
-  }
-
-  // Runs the lines and returns what they printed.
-  std::vector<std::string> Run(std::initializer_list<std::string_view> lines) {
-    out_.str("");
-    for (const std::string_view line : lines) console_.Run(line);
-    std::vector<std::string> printed;
-    std::istringstream text(out_.str());
-    for (std::string line; std::getline(text, line);) printed.push_back(line);
-    return printed;
-  }
-
-  std::string Get(std::string_view name) {
-    const auto printed = Run({"get " + std::string(name)});
-    return printed.empty() ? "" : printed.back();
-  }
-
   std::filesystem::path TempFile(std::string_view name) {
     return std::filesystem::path(::testing::TempDir()) /
            (std::to_string(getpid()) + "." + std::string(name));
   }
-
-  FixedClock clock_;
-  std::ostringstream out_;
-  Console console_;
 };
 
-using Lines = std::vector<std::string>;
+using testing::Lines;
 
 TEST_F(ConsoleTest, AClickOnAnotherDaySelectsTwice) {
   Run({"set CalendarType 2", "show"});
