@@ -8,11 +8,13 @@
 // value changed. The view, the menu and the pages go through these setters.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -57,6 +59,10 @@ class ViewOperations {
 // The out-of-range message of the DateSelected setter.
 inline constexpr std::string_view kDateOutOfRangeMessage =
     "Date selected is out of range for Orvanta Calendar";
+
+// The property pages the control names for a design environment, in the
+// order it shows them: its own page and the platform's colour page.
+inline constexpr std::array<std::string_view, 2> kPropertyPages{"Options", "StandardColor"};
 
 class MirtCtl {
  public:

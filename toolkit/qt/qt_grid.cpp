@@ -1,0 +1,416 @@
+#include <QFocusEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
+
+#include "toolkit/events.h"
+#include "toolkit/qt/qt_backend.h"
+
+namespace orvanta::toolkit::qt {
+
+// The painted widget; everything it knows is its grid's.
+class QtGridView final : public QWidget {
+ public:
+  QtGridView(QtGrid& grid, QWidget& parent) : QWidget(&parent), grid_(&grid) {
+    setFocusPolicy(Qt::StrongFocus);
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setPointSizeF(8.25);
+    font.setWeight(QFont::Normal);
+    setFont(font);
+  }
+
+  // The grid goes first: nothing may call back into it afterwards.
+  void Detach() { grid_ = nullptr; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (grid_ == nullptr) return;
+    QPainter painter(this);
+    grid_->Paint(painter, hasFocus());
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    if (grid_ != nullptr) grid_->MousePress(*event);
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (grid_ != nullptr) grid_->MouseRelease(*event);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    if (grid_ != nullptr) grid_->KeyPress(*event);
+  }
+  void keyReleaseEvent(QKeyEvent* event) override {
+    if (grid_ != nullptr) grid_->KeyRelease(*event);
+  }
+  // The focus frame of a one-row grid comes and goes with the focus.
+  void focusInEvent(QFocusEvent* event) override {
+    QWidget::focusInEvent(event);
+    update();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QWidget::focusOutEvent(event);
+    update();
+  }
+
+ private:
+  QtGrid* grid_;
+};
+
+namespace {
+
+void CheckIndex(const std::string& widget, const char* what, int index, int count) {
+  if (index < 0 || index >= count) {
+    throw std::out_of_range(widget + ": " + what + " " + std::to_string(index) + " is outside 0.." +
+                            std::to_string(count - 1));
+  }
+}
+
+int ShiftMask(Qt::KeyboardModifiers modifiers) {
+  int shift = 0;
+  if (modifiers & Qt::ShiftModifier) shift |= kShiftKey;
+  if (modifiers & Qt::ControlModifier) shift |= kCtrlKey;
+  if (modifiers & Qt::AltModifier) shift |= kAltKey;
+  return shift;
+}
+
+int ButtonCode(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return kLeftButton;
+    case Qt::RightButton:
+      return kRightButton;
+    case Qt::MiddleButton:
+      return kMiddleButton;
+    default:
+      return 0;
+  }
+}
+
+// The Windows-style virtual key code of a Qt key; 0 for keys the grid does
+// not report.
+int VirtualKey(const QKeyEvent& event) {
+  const int key = event.key();
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;  // same codes
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return key;
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return 112 + (key - Qt::Key_F1);
+  switch (key) {
+    case Qt::Key_Left:
+      return kKeyLeft;
+    case Qt::Key_Up:
+      return kKeyUp;
+    case Qt::Key_Right:
+      return kKeyRight;
+    case Qt::Key_Down:
+      return kKeyDown;
+    case Qt::Key_Plus:
+      return event.modifiers() & Qt::KeypadModifier ? kKeyAdd : 0;
+    case Qt::Key_Minus:
+      return event.modifiers() & Qt::KeypadModifier ? kKeySubtract : 0;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return 13;
+    case Qt::Key_Escape:
+      return 27;
+    case Qt::Key_Space:
+      return 32;
+    case Qt::Key_PageUp:
+      return 33;
+    case Qt::Key_PageDown:
+      return 34;
+    case Qt::Key_End:
+      return 35;
+    case Qt::Key_Home:
+      return 36;
+    case Qt::Key_Delete:
+      return 46;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+QtGrid::QtGrid(QtBackend& backend, QWidget& parent, std::string name, int rows, int cols)
+    : QtWidget(backend, std::move(name), new QtGridView(*this, parent)), rows_(rows), cols_(cols) {
+  view_ = static_cast<QtGridView*>(qwidget_.data());
+  if (rows < 1 || cols < 1) {
+    const std::string message = name_ + ": a grid needs at least one row and one column, not " +
+                                std::to_string(rows) + " x " + std::to_string(cols);
+    if (view_) view_->Detach();
+    throw std::invalid_argument(message);
+  }
+  cells_.resize(CellIndex(rows, 0));
+  colWidths_.assign(static_cast<std::size_t>(cols), kDefaultColWidth);
+  rowHeights_.assign(static_cast<std::size_t>(rows), kDefaultRowHeight);
+  view_->show();
+}
+
+QtGrid::~QtGrid() {
+  if (view_) {
+    view_->Detach();
+    delete view_.data();
+  }
+}
+
+QWidget* QtGrid::View() const {
+  return view_.data();
+}
+
+void QtGrid::CheckRow(int row) const {
+  CheckIndex(name_, "row", row, rows_);
+}
+void QtGrid::CheckCol(int col) const {
+  CheckIndex(name_, "column", col, cols_);
+}
+
+void QtGrid::SetRow(int row) {
+  CheckRow(row);
+  MoveTo(row, col_);
+}
+
+void QtGrid::SetCol(int col) {
+  CheckCol(col);
+  MoveTo(row_, col);
+}
+
+void QtGrid::MoveTo(int row, int col) {
+  if (row == row_ && col == col_) return;
+  Raise(events.leaveCell);
+  // A LeaveCell handler may have made the move itself.
+  if (row == row_ && col == col_) return;
+  row_ = row;
+  col_ = col;
+  Changed();
+  Raise(events.enterCell);
+}
+
+std::size_t QtGrid::CellIndex(int row, int col) const {
+  return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
+         static_cast<std::size_t>(col);
+}
+
+GridCell& QtGrid::Current() {
+  return cells_[CellIndex(row_, col_)];
+}
+
+void QtGrid::Changed() {
+  if (!redraw_) {
+    dirty_ = true;
+    return;
+  }
+  if (view_) view_->update();
+}
+
+template <typename T>
+void QtGrid::Assign(T& field, T value) {
+  if (field == value) return;
+  field = std::move(value);
+  Changed();
+}
+
+void QtGrid::SetText(std::string text) {
+  Assign(Current().text, std::move(text));
+}
+void QtGrid::SetCellForeColor(Colour colour) {
+  Assign(Current().foreColor, colour);
+}
+void QtGrid::SetCellBackColor(Colour colour) {
+  Assign(Current().backColor, colour);
+}
+void QtGrid::SetCellFontItalic(bool italic) {
+  Assign(Current().italic, italic);
+}
+void QtGrid::SetCellAlignment(int alignment) {
+  Assign(Current().alignment, alignment);
+}
+
+Twips QtGrid::ColWidth(int col) const {
+  CheckCol(col);
+  return colWidths_[static_cast<std::size_t>(col)];
+}
+
+Twips QtGrid::RowHeight(int row) const {
+  CheckRow(row);
+  return rowHeights_[static_cast<std::size_t>(row)];
+}
+
+void QtGrid::SetColWidth(int col, Twips width) {
+  CheckCol(col);
+  Assign(colWidths_[static_cast<std::size_t>(col)], width);
+}
+
+void QtGrid::SetRowHeight(int row, Twips height) {
+  CheckRow(row);
+  Assign(rowHeights_[static_cast<std::size_t>(row)], height);
+}
+
+Twips QtGrid::ColPos(int col) const {
+  CheckCol(col);
+  return std::accumulate(colWidths_.begin(), colWidths_.begin() + col, Twips{0});
+}
+
+Twips QtGrid::RowPos(int row) const {
+  CheckRow(row);
+  return std::accumulate(rowHeights_.begin(), rowHeights_.begin() + row, Twips{0});
+}
+
+// While Redraw is False, changes ask for no paint; a paint Qt needs for
+// other reasons (an expose) shows the state as it is.
+void QtGrid::SetRedraw(bool redraw) {
+  const bool paint = redraw && !redraw_ && dirty_;
+  if (redraw) dirty_ = false;
+  redraw_ = redraw;
+  if (paint && view_) view_->update();
+}
+
+GridCell QtGrid::CellAt(int row, int col) const {
+  CheckRow(row);
+  CheckCol(col);
+  return cells_[CellIndex(row, col)];
+}
+
+// Edges are rounded from the running twips sums, so that cells tile.
+int QtGrid::ColEdge(int col) const {
+  const Twips pos = col >= cols_ ? ColPos(cols_ - 1) + colWidths_.back() : ColPos(col);
+  return view_ ? TwipsToPixelsX(*view_, pos) : 0;
+}
+
+int QtGrid::RowEdge(int row) const {
+  const Twips pos = row >= rows_ ? RowPos(rows_ - 1) + rowHeights_.back() : RowPos(row);
+  return view_ ? TwipsToPixelsY(*view_, pos) : 0;
+}
+
+QRect QtGrid::CellRect(int row, int col) const {
+  CheckRow(row);
+  CheckCol(col);
+  const int left = ColEdge(col);
+  const int top = RowEdge(row);
+  return QRect(left, top, ColEdge(col + 1) - left, RowEdge(row + 1) - top);
+}
+
+std::optional<QtGrid::CellPos> QtGrid::CellAtPixel(QPoint point) const {
+  if (point.x() < 0 || point.y() < 0) return std::nullopt;
+  int col = -1;
+  for (int c = 0; c < cols_ && col < 0; ++c) {
+    if (point.x() < ColEdge(c + 1)) col = c;
+  }
+  int row = -1;
+  for (int r = 0; r < rows_ && row < 0; ++r) {
+    if (point.y() < RowEdge(r + 1)) row = r;
+  }
+  if (row < 0 || col < 0) return std::nullopt;
+  return CellPos{row, col};
+}
+
+void QtGrid::Paint(QPainter& painter, bool focused) {
+  ++paints_;
+  const QColor lineColour = ToQColor(0x808080);
+  const QFont regular = view_->font();
+  QFont italic = regular;
+  italic.setItalic(true);
+
+  std::vector<int> xs(static_cast<std::size_t>(cols_) + 1);
+  std::vector<int> ys(static_cast<std::size_t>(rows_) + 1);
+  for (int c = 0; c <= cols_; ++c) xs[static_cast<std::size_t>(c)] = ColEdge(c);
+  for (int r = 0; r <= rows_; ++r) ys[static_cast<std::size_t>(r)] = RowEdge(r);
+
+  for (int r = 0; r < rows_; ++r) {
+    for (int c = 0; c < cols_; ++c) {
+      const GridCell& cell = cells_[CellIndex(r, c)];
+      const int left = xs[static_cast<std::size_t>(c)];
+      const int top = ys[static_cast<std::size_t>(r)];
+      const int width = xs[static_cast<std::size_t>(c) + 1] - left;
+      const int height = ys[static_cast<std::size_t>(r) + 1] - top;
+      if (width <= 0 || height <= 0) continue;
+      const QRect rect(left, top, width, height);
+      painter.fillRect(rect, ToQColor(cell.backColor));
+      // The grid line: the right and bottom pixel of the cell.
+      painter.fillRect(QRect(rect.right(), top, 1, height), lineColour);
+      painter.fillRect(QRect(left, rect.bottom(), width, 1), lineColour);
+      if (!cell.text.empty()) {
+        painter.setFont(cell.italic ? italic : regular);
+        painter.setPen(ToQColor(cell.foreColor));
+        const QRect inner = rect.adjusted(0, 0, -1, -1);
+        if (cell.alignment == kAlignCentre) {
+          painter.drawText(inner, Qt::AlignCenter, QString::fromStdString(cell.text));
+        } else {
+          painter.drawText(inner.adjusted(2, 2, -2, -2), Qt::AlignLeft | Qt::AlignTop,
+                           QString::fromStdString(cell.text));
+        }
+      }
+    }
+  }
+
+  // The current cell's focus frame: always on the day grid, on a one-row
+  // heading only while it has the focus.
+  if (rows_ > 1 || focused) {
+    const QRect cell = CellRect(row_, col_).adjusted(1, 1, -3, -3);
+    if (cell.width() > 0 && cell.height() > 0) {
+      QPen pen(Qt::black, 1, Qt::DotLine);
+      painter.setPen(pen);
+      painter.setBrush(Qt::NoBrush);
+      painter.drawRect(cell);
+    }
+  }
+}
+
+void QtGrid::MousePress(QMouseEvent& event) {
+  if (event.button() != Qt::LeftButton) return;
+  pressed_ = CellAtPixel(event.position().toPoint());
+  if (!pressed_) return;
+  MoveTo(pressed_->row, pressed_->col);
+}
+
+void QtGrid::MouseRelease(QMouseEvent& event) {
+  const int button = ButtonCode(event.button());
+  if (button == 0) return;
+  const QPoint point = event.position().toPoint();
+  const std::optional<CellPos> released = CellAtPixel(point);
+  std::optional<CellPos> pressed;
+  if (button == kLeftButton) pressed = std::exchange(pressed_, std::nullopt);
+  Raise(events.mouseUp,
+        MouseEvent{button, ShiftMask(event.modifiers()), PixelsToTwipsX(*view_, point.x()),
+                   PixelsToTwipsY(*view_, point.y())});
+  // The press chose the cell; where the handlers moved the current cell
+  // since does not matter.
+  if (pressed && released && *pressed == *released) Raise(events.click);
+}
+
+void QtGrid::KeyPress(QKeyEvent& event) {
+  int row = row_;
+  int col = col_;
+  switch (event.key()) {
+    case Qt::Key_Up:
+      row = std::max(row - 1, 0);
+      break;
+    case Qt::Key_Down:
+      row = std::min(row + 1, rows_ - 1);
+      break;
+    case Qt::Key_Left:
+      col = std::max(col - 1, 0);
+      break;
+    case Qt::Key_Right:
+      col = std::min(col + 1, cols_ - 1);
+      break;
+    default:
+      event.ignore();
+      return;
+  }
+  event.accept();
+  MoveTo(row, col);
+}
+
+void QtGrid::KeyRelease(QKeyEvent& event) {
+  const int code = VirtualKey(event);
+  if (code == 0) {
+    event.ignore();
+    return;
+  }
+  event.accept();
+  Raise(events.keyUp, KeyEvent{code, ShiftMask(event.modifiers())});
+}
+
+}  // namespace orvanta::toolkit::qt

@@ -1,0 +1,368 @@
+// The widgets of the Qt backend: each implements its toolkit interface on a
+// Qt widget that it holds by QPointer. The Qt parent (the control's surface
+// or a form's dialog) owns the Qt widget; the toolkit object deletes it when
+// it goes first. QtBackend makes them; hosts and tests reach them through
+// its Find functions and the accessors below.
+#pragma once
+
+#include <QPixmap>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "toolkit/combo_box.h"
+#include "toolkit/form.h"
+#include "toolkit/grid.h"
+#include "toolkit/spinner.h"
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QDialog;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QMouseEvent;
+class QPainter;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace orvanta::toolkit::qt {
+
+class QtBackend;
+
+// A widget's entry in its backend's registry for as long as both live.
+class QtWidgetRegistration {
+ public:
+  virtual ~QtWidgetRegistration();
+  QtWidgetRegistration(const QtWidgetRegistration&) = delete;
+  QtWidgetRegistration& operator=(const QtWidgetRegistration&) = delete;
+
+ protected:
+  QtWidgetRegistration(QtBackend& backend, Widget& self, QWidget& qwidget);
+
+  // Calls a copy of the handler: a handler that replaces itself must not
+  // destroy the function it runs in.
+  template <typename Handler, typename... Args>
+  static void Raise(const Handler& handler, Args&&... args) {
+    if (Handler copy = handler) copy(std::forward<Args>(args)...);
+  }
+
+ private:
+  friend class QtBackend;
+  QtBackend* backend_;  // nullptr once the backend is gone
+  const Widget* self_;
+};
+
+// Places a Qt widget on its parent by a twips rectangle: each edge is
+// converted on its own, so that neighbours meet without gaps.
+void PlaceWidget(QWidget& widget, const Rect& bounds);
+
+// The parts every toolkit widget shares: name, twips bounds, tooltip, focus.
+template <typename Interface>
+class QtWidget : public Interface, public QtWidgetRegistration {
+ public:
+  ~QtWidget() override { delete qwidget_.data(); }
+
+  const std::string& Name() const override { return name_; }
+  Rect Bounds() const override { return bounds_; }
+  void SetBounds(const Rect& bounds) override {
+    bounds_ = bounds;
+    if (qwidget_) PlaceWidget(*qwidget_, bounds_);
+  }
+  const std::string& ToolTip() const override { return toolTip_; }
+  void SetToolTip(std::string text) override {
+    toolTip_ = std::move(text);
+    if (qwidget_) qwidget_->setToolTip(QString::fromStdString(toolTip_));
+  }
+  void SetFocus() override {
+    if (qwidget_) qwidget_->setFocus(Qt::OtherFocusReason);
+  }
+  bool HasFocus() const override { return qwidget_ && qwidget_->hasFocus(); }
+
+  // The Qt widget; nullptr once its Qt parent has deleted it.
+  QWidget* QWidgetOf() const { return qwidget_.data(); }
+
+ protected:
+  QtWidget(QtBackend& backend, std::string name, QWidget* qwidget)
+      : QtWidgetRegistration(backend, *this, *qwidget), qwidget_(qwidget), name_(std::move(name)) {}
+
+  QPointer<QWidget> qwidget_;
+  std::string name_;
+  Rect bounds_;
+  std::string toolTip_;
+};
+
+class QtGridView;
+
+// A grid painted by itself: cells with their colours, a grey grid line on
+// the right and bottom of each cell and a focus frame on the current cell
+// (on a one-row grid only while it has the focus).
+class QtGrid final : public QtWidget<Grid> {
+ public:
+  static constexpr Twips kDefaultColWidth = 600;
+  static constexpr Twips kDefaultRowHeight = 240;
+
+  // At least one row and one column, else std::invalid_argument.
+  QtGrid(QtBackend& backend, QWidget& parent, std::string name, int rows, int cols);
+  ~QtGrid() override;
+
+  int Rows() const override { return rows_; }
+  int Cols() const override { return cols_; }
+  int Row() const override { return row_; }
+  int Col() const override { return col_; }
+  void SetRow(int row) override;
+  void SetCol(int col) override;
+  void SetText(std::string text) override;
+  void SetCellForeColor(Colour colour) override;
+  void SetCellBackColor(Colour colour) override;
+  void SetCellFontItalic(bool italic) override;
+  void SetCellAlignment(int alignment) override;
+  Twips ColWidth(int col) const override;
+  Twips RowHeight(int row) const override;
+  void SetColWidth(int col, Twips width) override;
+  void SetRowHeight(int row, Twips height) override;
+  Twips ColPos(int col) const override;
+  Twips RowPos(int row) const override;
+  bool Redraw() const override { return redraw_; }
+  void SetRedraw(bool redraw) override;
+  GridCell CellAt(int row, int col) const override;
+
+  // For tests and hosts: the painted widget, how often it painted, and a
+  // cell's rectangle in its pixels.
+  QWidget* View() const;
+  int PaintCount() const { return paints_; }
+  QRect CellRect(int row, int col) const;
+
+ private:
+  friend class QtGridView;
+  struct CellPos {
+    int row;
+    int col;
+    bool operator==(const CellPos&) const = default;
+  };
+
+  void MoveTo(int row, int col);
+  void CheckRow(int row) const;
+  void CheckCol(int col) const;
+  std::size_t CellIndex(int row, int col) const;
+  GridCell& Current();
+  void Changed();
+  template <typename T>
+  void Assign(T& field, T value);
+  int ColEdge(int col) const;  // pixels; col == cols_ is the right edge
+  int RowEdge(int row) const;
+  std::optional<CellPos> CellAtPixel(QPoint point) const;
+
+  void Paint(QPainter& painter, bool focused);
+  void MousePress(QMouseEvent& event);
+  void MouseRelease(QMouseEvent& event);
+  void KeyPress(QKeyEvent& event);
+  void KeyRelease(QKeyEvent& event);
+
+  QPointer<QtGridView> view_;
+  int rows_;
+  int cols_;
+  int row_ = 0;
+  int col_ = 0;
+  bool redraw_ = true;
+  bool dirty_ = false;
+  int paints_ = 0;
+  std::optional<CellPos> pressed_;
+  std::vector<GridCell> cells_;
+  std::vector<Twips> colWidths_;
+  std::vector<Twips> rowHeights_;
+};
+
+// A combo box on QComboBox: a drop-down list or an editable box. The height
+// is the style's own.
+class QtComboBox final : public QtWidget<ComboBox> {
+ public:
+  QtComboBox(QtBackend& backend, QWidget& parent, std::string name, ComboStyle style);
+  ~QtComboBox() override;
+
+  void SetBounds(const Rect& bounds) override;  // the height stays the style's
+
+  ComboStyle Style() const override { return style_; }
+  void Clear() override;
+  void AddItem(std::string text, int itemData) override;
+  int ListCount() const override { return static_cast<int>(items_.size()); }
+  const std::string& List(int index) const override;
+  int ItemData(int index) const override;
+  int ListIndex() const override { return listIndex_; }
+  void SetListIndex(int index) override;
+  const std::string& Text() const override { return text_; }
+  void SetText(std::string text) override;
+
+  // For tests and hosts.
+  QComboBox* Widget() const;
+
+ private:
+  class KeyFilter;
+  void CheckIndex(int index) const;
+  void UserActivated(int index);
+  void UserEdited(const QString& text);
+  bool FilterKey(QKeyEvent& event);
+  void ShowText();
+  void KeepNoSelection();
+
+  ComboStyle style_;
+  struct Item {
+    std::string text;
+    int itemData;
+  };
+  std::vector<Item> items_;
+  int listIndex_ = -1;
+  std::string text_;
+  KeyFilter* filter_ = nullptr;  // a child of the combo box
+};
+
+// Two arrow buttons stacked, 240 x 465 twips whatever the bounds say;
+// holding a button repeats its click.
+class QtSpinner final : public QtWidget<Spinner> {
+ public:
+  static constexpr Twips kWidth = 240;
+  static constexpr Twips kHeight = 465;
+
+  QtSpinner(QtBackend& backend, QWidget& parent, std::string name);
+
+  void SetBounds(const Rect& bounds) override;  // the size stays kWidth x kHeight
+
+  QAbstractButton* UpButton() const;
+  QAbstractButton* DownButton() const;
+
+ private:
+  QPointer<QAbstractButton> up_;
+  QPointer<QAbstractButton> down_;
+};
+
+// A form: a dialog whose parent is the control's window. Its Left and Top
+// are on the screen, its Width and Height those of its inside.
+class QtForm final : public QtWidget<Form> {
+ public:
+  QtForm(QtBackend& backend, QWidget* parent, std::string name);
+
+  void SetBounds(const Rect& bounds) override;
+
+  const std::string& Caption() const override { return caption_; }
+  void SetCaption(std::string caption) override;
+  const FormFrame& Frame() const override { return frame_; }
+  void SetFrame(FormFrame frame) override;
+  // Runs the dialog modally; std::logic_error when it is shown already.
+  void ShowModal() override;
+  void Unload() override;
+  bool Visible() const override;
+
+  // For tests and hosts; nullptr once Qt has deleted it.
+  QDialog* Dialog() const;
+
+ private:
+  void ApplyFrame();
+
+  std::string caption_;
+  FormFrame frame_;
+};
+
+class QtLabel final : public QtWidget<Label> {
+ public:
+  QtLabel(QtBackend& backend, QWidget& parent, std::string name);
+  const std::string& Caption() const override { return caption_; }
+  void SetCaption(std::string caption) override;
+  Colour ForeColor() const override { return foreColor_; }
+  void SetForeColor(Colour colour) override;
+  QLabel* Widget() const;
+
+ private:
+  std::string caption_;
+  Colour foreColor_ = 0;
+};
+
+// A QLineEdit, or a QPlainTextEdit when multi-line. Change comes with every
+// change of the text, by the user or by code.
+class QtTextBox final : public QtWidget<TextBox> {
+ public:
+  QtTextBox(QtBackend& backend, QWidget& parent, std::string name, TextBoxStyle style);
+  const TextBoxStyle& Style() const override { return style_; }
+  const std::string& Text() const override { return text_; }
+  void SetText(std::string text) override;
+
+  // One of them is nullptr, by the style.
+  QLineEdit* LineEdit() const;
+  QPlainTextEdit* PlainTextEdit() const;
+
+ private:
+  void UserChanged();
+  QString WidgetText() const;
+
+  TextBoxStyle style_;
+  std::string text_;
+  bool settingText_ = false;
+};
+
+class QtCheckBox final : public QtWidget<CheckBox> {
+ public:
+  QtCheckBox(QtBackend& backend, QWidget& parent, std::string name);
+  const std::string& Caption() const override { return caption_; }
+  void SetCaption(std::string caption) override;
+  int Value() const override { return value_; }
+  void SetValue(int value) override;
+  QCheckBox* Widget() const;
+
+ private:
+  void Toggled(bool checked);
+
+  std::string caption_;
+  int value_ = kUnchecked;
+};
+
+// A QPushButton. Only the default button reacts to Enter on its form (no
+// auto-default buttons).
+class QtCommandButton final : public QtWidget<CommandButton> {
+ public:
+  QtCommandButton(QtBackend& backend, QWidget& parent, std::string name);
+  const std::string& Caption() const override { return caption_; }
+  void SetCaption(std::string caption) override;
+  bool Visible() const override { return visible_; }
+  void SetVisible(bool visible) override;
+  bool IsDefault() const override { return default_; }
+  void SetDefault(bool isDefault) override;
+  QPushButton* Widget() const;
+
+ private:
+  std::string caption_;
+  bool visible_ = true;
+  bool default_ = false;
+};
+
+// A picture box: any image name shows the control's calendar glyph.
+class QtPicture final : public QtWidget<Picture> {
+ public:
+  QtPicture(QtBackend& backend, QWidget& parent, std::string name);
+  void SetBounds(const Rect& bounds) override;
+  const std::string& Image() const override { return image_; }
+  void SetImage(std::string resource) override;
+  bool HasBorder() const override { return border_; }
+  void SetBorder(bool border) override;
+  bool AutoSize() const override { return autoSize_; }
+  void SetAutoSize(bool autoSize) override;
+  QLabel* Widget() const;
+
+ private:
+  void Update();
+
+  std::string image_;
+  bool border_ = true;
+  bool autoSize_ = false;
+};
+
+// The calendar glyph the control uses as its icon: a white page with a red
+// header band and a grid, size x size pixels.
+QPixmap CalendarGlyph(int size);
+
+}  // namespace orvanta::toolkit::qt
