@@ -1,0 +1,108 @@
+#include "apps/demo/demo_app.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+#include "apps/demo/demo_window.h"
+#include "engine/clock.h"
+
+namespace orvanta::demo {
+namespace {
+
+bool EnvironmentSet(const char* name) {
+  return !qEnvironmentVariableIsEmpty(name);
+}
+
+void Assign(std::optional<std::string>& option, std::string_view name, std::string_view value) {
+  if (option) throw DemoUsageError(std::string(name) + " given twice");
+  option = std::string(value);
+}
+
+}  // namespace
+
+const char* const kDemoUsage =
+    "usage: orvanta-demo [--load FILE] [--today YYYY-MM-DD] [--screenshot FILE.png]\n"
+    "       orvanta-demo --help\n";
+
+DemoOptions ParseDemoOptions(std::span<const std::string_view> arguments) {
+  DemoOptions options;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view option = arguments[i];
+    if (option == "--help" || option == "-h") {
+      options.help = true;
+      continue;
+    }
+    if (option != "--load" && option != "--today" && option != "--screenshot") {
+      throw DemoUsageError("unknown option '" + std::string(option) + "'");
+    }
+    if (i + 1 == arguments.size()) throw DemoUsageError(std::string(option) + " needs a value");
+    const std::string_view value = arguments[++i];
+    if (option == "--load") {
+      Assign(options.load, option, value);
+    } else if (option == "--screenshot") {
+      Assign(options.screenshot, option, value);
+    } else {
+      if (options.today) throw DemoUsageError("--today given twice");
+      options.today = ParseIsoDate(value);
+      if (!options.today) {
+        throw DemoUsageError("--today needs a date YYYY-MM-DD, not '" + std::string(value) + "'");
+      }
+    }
+  }
+  return options;
+}
+
+int RunDemo(int argc, char** argv) {
+  DemoOptions options;
+  try {
+    const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+    options = ParseDemoOptions(arguments);
+  } catch (const DemoUsageError& e) {
+    std::cerr << "orvanta-demo: " << e.what() << '\n' << kDemoUsage;
+    return 2;
+  }
+  if (options.help) {
+    std::cout << kDemoUsage;
+    return 0;
+  }
+  if (options.screenshot && !EnvironmentSet("QT_QPA_PLATFORM")) {
+    // A picture needs no screen: draw offscreen unless told otherwise.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  if (!options.screenshot && !EnvironmentSet("QT_QPA_PLATFORM") && !EnvironmentSet("DISPLAY") &&
+      !EnvironmentSet("WAYLAND_DISPLAY")) {
+    std::cerr << "orvanta-demo: no display; set DISPLAY or QT_QPA_PLATFORM, or draw the "
+                 "calendar in the terminal with 'orvanta show'\n";
+    return 3;
+  }
+
+  QApplication application(argc, argv);
+  std::unique_ptr<Clock> clock;
+  if (options.today) {
+    clock = std::make_unique<FixedClock>(*options.today);
+  } else {
+    clock = std::make_unique<SystemClock>();
+  }
+  DemoWindow window(*clock);
+  if (options.load) {
+    if (const auto error = window.OpenForm(QString::fromStdString(*options.load))) {
+      std::cerr << "orvanta-demo: " << *error << '\n';
+      return 2;
+    }
+  }
+  window.show();
+  if (!options.screenshot) return application.exec();
+
+  QApplication::processEvents();
+  const QPixmap picture = window.grab();
+  if (!picture.save(QString::fromStdString(*options.screenshot), "PNG")) {
+    std::cerr << "orvanta-demo: cannot write the screenshot " << *options.screenshot << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace orvanta::demo

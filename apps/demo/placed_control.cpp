@@ -1,0 +1,118 @@
+#include "apps/demo/placed_control.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "about/about_box.h"
+#include "control/dispatch_table.h"
+#include "menu/context_menu.h"
+#include "pages/options_page.h"
+#include "toolkit/qt/property_sheet.h"
+#include "view/calendar_view.h"
+
+namespace orvanta::demo {
+namespace {
+
+using toolkit::qt::ColourProperty;
+
+// The colour properties of the interface, in declared order: the members
+// of type OLE_COLOR that can be both read and written.
+std::vector<ColourProperty> ColourProperties(control::MirtCtl& control) {
+  std::vector<ColourProperty> properties;
+  for (const control::MemberInfo& member : control::Members()) {
+    if (member.kind != control::MemberKind::PropGet || member.type != "OLE_COLOR") continue;
+    if (control::FindMember(member.name, control::MemberKind::PropPut) == nullptr) continue;
+    const std::string name(member.name);
+    properties.push_back({name,
+                          [&control, name] {
+                            return static_cast<toolkit::Colour>(
+                                control::GetProperty(control, name).NumericValue().value_or(0));
+                          },
+                          [&control, name](toolkit::Colour colour) {
+                            control::PutProperty(control, name,
+                                                 toolkit::Variant(static_cast<double>(colour)));
+                          }});
+  }
+  return properties;
+}
+
+}  // namespace
+
+// The surface's notifications, told apart by their owner: a control placed
+// on the same surface later replaces them, and an older one must not clear
+// the newer one's when it goes.
+struct PlacedControl::SurfaceNotice {
+  PlacedControl* owner;
+  void (control::MirtCtl::*notify)();
+  void operator()() const { (owner->Control().*notify)(); }
+};
+
+PlacedControl::PlacedControl(toolkit::qt::ControlSurface& surface, const Clock& clock,
+                             const toolkit::PropertyBag* saved, Hooks hooks)
+    : surface_(surface) {
+  backend_ = std::make_unique<toolkit::qt::QtBackend>(surface);
+  backend_->onPropertyChanged = std::move(hooks.propertyChanged);
+  control_ = std::make_unique<control::MirtCtl>(*backend_, clock);
+  view_ = std::make_unique<view::CalendarView>(*control_, *backend_);
+  menu_ = std::make_unique<menu::ContextMenu>(*control_, *view_);
+  about::AttachAboutBox(*control_, *backend_);
+  control_->SetEventSink(hooks.events);
+  control_->Initialize();
+  if (saved != nullptr) {
+    control_->ReadProperties(*saved);
+  } else {
+    control_->InitProperties();
+  }
+  surface_.onResize = SurfaceNotice{this, &control::MirtCtl::Resize};
+  surface_.onShow = SurfaceNotice{this, &control::MirtCtl::Show};
+  try {
+    control_->Resize();
+    if (surface_.isVisible()) control_->Show();
+  } catch (...) {
+    ForgetSurfaceNotices();
+    throw;
+  }
+}
+
+PlacedControl::~PlacedControl() {
+  ForgetSurfaceNotices();
+}
+
+void PlacedControl::ForgetSurfaceNotices() {
+  for (std::function<void()>* notice : {&surface_.onResize, &surface_.onShow}) {
+    const auto* mine = notice->target<SurfaceNotice>();
+    if (mine != nullptr && mine->owner == this) *notice = nullptr;
+  }
+}
+
+void PlacedControl::ShowPropertyPages() {
+  std::unique_ptr<pages::OptionsPage> options;
+  std::unique_ptr<toolkit::qt::StandardColorPage> colours;
+  std::vector<toolkit::qt::PropertySheetPage> sheetPages;
+  for (const std::string_view name : control::kPropertyPages) {
+    if (name == "Options") {
+      options = std::make_unique<pages::OptionsPage>(*backend_);
+      options->SelectionChanged(*control_);
+      // Loading fills the lists, which marks the page changed; nothing is
+      // to apply until the user edits it.
+      options->SetChanged(false);
+      pages::OptionsPage& page = *options;
+      sheetPages.push_back({page.Page().Caption(), backend_->FindWidget(page.Page().Name()),
+                            [&page] { page.ApplyChanges(); }, [&page] { return page.Changed(); },
+                            [&page](bool changed) { page.SetChanged(changed); }});
+    } else if (name == "StandardColor") {
+      colours = std::make_unique<toolkit::qt::StandardColorPage>(ColourProperties(*control_));
+      toolkit::qt::StandardColorPage& page = *colours;
+      page.Load();
+      sheetPages.push_back({"Color", &page, [&page] { page.Apply(); },
+                            [&page] { return page.Changed(); },
+                            [&page](bool changed) { page.SetChanged(changed); }});
+    }
+  }
+  toolkit::qt::ShowPropertySheet(surface_.window(), "Property Pages", std::move(sheetPages));
+  // Whatever was left unapplied is dropped with the pages.
+  if (options) options->SetChanged(false);
+}
+
+}  // namespace orvanta::demo
