@@ -1,6 +1,8 @@
 // Input events as plain values.
 #pragma once
 
+#include <utility>
+
 #include "toolkit/geometry.h"
 
 namespace orvanta::toolkit {
@@ -34,5 +36,12 @@ struct MouseEvent {
   Twips x = 0;     // from the widget's left edge
   Twips y = 0;     // from the widget's top edge
 };
+
+// Calls a copy of the handler, if it is set: a handler that replaces itself
+// must not destroy the function it runs in.
+template <class Handler, class... Args>
+void RaiseEvent(const Handler& handler, Args&&... args) {
+  if (Handler copy = handler) copy(std::forward<Args>(args)...);
+}
 
 }  // namespace orvanta::toolkit

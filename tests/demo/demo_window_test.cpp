@@ -14,7 +14,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 
 #include "apps/demo/property_editor.h"
@@ -22,12 +21,14 @@
 #include "apps/demo/value_text.h"
 #include "control/dispatch_table.h"
 #include "engine/clock.h"
+#include "support/qt_drivers.h"
 #include "toolkit/qt/qt_backend.h"
 #include "toolkit/qt/qt_widgets.h"
 
 namespace {
 
 using orvanta::Date;
+using orvanta::testing::WhenModal;
 using orvanta::toolkit::Variant;
 
 constexpr std::int32_t kFiscal = 1;
@@ -40,17 +41,6 @@ QStringList LogLines(const QPlainTextEdit& log) {
 QString LastLine(const QPlainTextEdit& log) {
   const QStringList lines = LogLines(log);
   return lines.isEmpty() ? QString() : lines.back();
-}
-
-template <typename F>
-void WhenModal(F fn, int tries = 200) {
-  QTimer::singleShot(10, [fn, tries] {
-    if (QWidget* dialog = QApplication::activeModalWidget()) {
-      fn(dialog);
-    } else if (tries > 0) {
-      WhenModal(fn, tries - 1);
-    }
-  });
 }
 
 void WriteFile(const QString& path, const QByteArray& text) {

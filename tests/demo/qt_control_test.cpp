@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -20,6 +19,7 @@
 #include "control/dispatch_table.h"
 #include "engine/clock.h"
 #include "menu/context_menu.h"
+#include "support/qt_drivers.h"
 #include "toolkit/headless/headless_backend.h"
 #include "toolkit/qt/property_sheet.h"
 #include "toolkit/qt/qt_backend.h"
@@ -30,6 +30,8 @@ namespace {
 
 using orvanta::Date;
 using orvanta::control::MirtCtl;
+using orvanta::testing::WhenModal;
+using orvanta::testing::WhenPopupOpen;
 namespace qt = orvanta::toolkit::qt;
 namespace toolkit = orvanta::toolkit;
 
@@ -45,32 +47,6 @@ QString Iso(Date d) {
 
 QString Text(const std::string& text) {
   return QString::fromStdString(text);
-}
-
-// Runs fn on the popup menu once it is open (menus run their own event
-// loop, so the driver is a timer set before the menu opens). A popup other
-// than `after` is waited for, so that a submenu can be told from its parent.
-template <typename F>
-void WhenPopupOpen(F fn, QWidget* after = nullptr, int tries = 200) {
-  QTimer::singleShot(10, [fn, after, tries] {
-    QWidget* popup = QApplication::activePopupWidget();
-    if (popup != nullptr && popup != after) {
-      fn(popup);
-    } else if (tries > 0) {
-      WhenPopupOpen(fn, after, tries - 1);
-    }
-  });
-}
-
-template <typename F>
-void WhenModal(F fn, int tries = 200) {
-  QTimer::singleShot(10, [fn, tries] {
-    if (QWidget* dialog = QApplication::activeModalWidget()) {
-      fn(dialog);
-    } else if (tries > 0) {
-      WhenModal(fn, tries - 1);
-    }
-  });
 }
 
 void CloseAllPopups() {

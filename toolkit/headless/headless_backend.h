@@ -25,6 +25,7 @@
 
 #include "toolkit/control_site.h"
 #include "toolkit/form.h"
+#include "toolkit/grid_base.h"
 #include "toolkit/widget_factory.h"
 
 namespace orvanta::toolkit::headless {
@@ -45,11 +46,10 @@ class HeadlessWidgetBase {
   void TakeFocus();
   bool Focused() const;
 
-  // Calls a copy of the handler: a handler that replaces itself must not
-  // destroy the function it runs in.
+  // RaiseEvent, by the name the widgets use.
   template <typename Handler, typename... Args>
   static void Raise(const Handler& handler, Args&&... args) {
-    if (Handler copy = handler) copy(std::forward<Args>(args)...);
+    RaiseEvent(handler, std::forward<Args>(args)...);
   }
 
   HeadlessBackend* backend_;  // nullptr once the backend is gone
@@ -61,13 +61,13 @@ class HeadlessWidgetBase {
   friend class HeadlessBackend;
 };
 
-class HeadlessGrid final : public Grid, private HeadlessWidgetBase {
+// The Widget part of a headless widget, written once. Widgets that fix
+// part of their size override SetBounds.
+template <typename Interface>
+class HeadlessWidget : public Interface, protected HeadlessWidgetBase {
  public:
-  static constexpr Twips kDefaultColWidth = 600;
-  static constexpr Twips kDefaultRowHeight = 240;
-
-  // At least one row and one column, else std::invalid_argument.
-  HeadlessGrid(HeadlessBackend& backend, std::string name, int rows, int cols);
+  HeadlessWidget(HeadlessBackend& backend, std::string name)
+      : HeadlessWidgetBase(backend, std::move(name), static_cast<Widget&>(*this)) {}
 
   const std::string& Name() const override { return name_; }
   Rect Bounds() const override { return bounds_; }
@@ -76,27 +76,15 @@ class HeadlessGrid final : public Grid, private HeadlessWidgetBase {
   void SetToolTip(std::string text) override { toolTip_ = std::move(text); }
   void SetFocus() override { TakeFocus(); }
   bool HasFocus() const override { return Focused(); }
+};
 
-  int Rows() const override { return rows_; }
-  int Cols() const override { return cols_; }
-  int Row() const override { return row_; }
-  int Col() const override { return col_; }
-  void SetRow(int row) override;
-  void SetCol(int col) override;
-  void SetText(std::string text) override;
-  void SetCellForeColor(Colour colour) override;
-  void SetCellBackColor(Colour colour) override;
-  void SetCellFontItalic(bool italic) override;
-  void SetCellAlignment(int alignment) override;
-  Twips ColWidth(int col) const override;
-  Twips RowHeight(int row) const override;
-  void SetColWidth(int col, Twips width) override;
-  void SetRowHeight(int row, Twips height) override;
-  Twips ColPos(int col) const override;
-  Twips RowPos(int row) const override;
-  bool Redraw() const override { return redraw_; }
-  void SetRedraw(bool redraw) override;
-  GridCell CellAt(int row, int col) const override;
+class HeadlessGrid final : public HeadlessWidget<GridBase> {
+ public:
+  static constexpr Twips kDefaultColWidth = 600;
+  static constexpr Twips kDefaultRowHeight = 240;
+
+  // At least one row and one column, else std::invalid_argument.
+  HeadlessGrid(HeadlessBackend& backend, std::string name, int rows, int cols);
 
   // How often the grid painted: once for each change made while Redraw is
   // True, and once when Redraw turns True again after changes. A change is
@@ -122,40 +110,18 @@ class HeadlessGrid final : public Grid, private HeadlessWidgetBase {
   std::string ToString() const;
 
  private:
-  void MoveTo(int row, int col);
-  void CheckRow(int row) const;
-  void CheckCol(int col) const;
-  std::size_t CellIndex(int row, int col) const;
-  GridCell& Current();
-  void Changed();
-  template <typename T>
-  void Assign(T& field, T value);
+  void ShowChanges() override { ++paints_; }
 
-  int rows_;
-  int cols_;
-  int row_ = 0;
-  int col_ = 0;
-  bool redraw_ = true;
-  bool dirty_ = false;
   int paints_ = 0;
-  std::vector<GridCell> cells_;
-  std::vector<Twips> colWidths_;
-  std::vector<Twips> rowHeights_;
 };
 
-class HeadlessComboBox final : public ComboBox, private HeadlessWidgetBase {
+class HeadlessComboBox final : public HeadlessWidget<ComboBox> {
  public:
   static constexpr Twips kHeight = 315;
 
   HeadlessComboBox(HeadlessBackend& backend, std::string name, ComboStyle style);
 
-  const std::string& Name() const override { return name_; }
-  Rect Bounds() const override { return bounds_; }
   void SetBounds(const Rect& bounds) override;  // the height stays kHeight
-  const std::string& ToolTip() const override { return toolTip_; }
-  void SetToolTip(std::string text) override { toolTip_ = std::move(text); }
-  void SetFocus() override { TakeFocus(); }
-  bool HasFocus() const override { return Focused(); }
 
   ComboStyle Style() const override { return style_; }
   // A drop-down list shows no text afterwards; an editable box keeps its
@@ -200,20 +166,14 @@ class HeadlessComboBox final : public ComboBox, private HeadlessWidgetBase {
   bool textSelected_ = false;
 };
 
-class HeadlessSpinner final : public Spinner, private HeadlessWidgetBase {
+class HeadlessSpinner final : public HeadlessWidget<Spinner> {
  public:
   static constexpr Twips kWidth = 240;
   static constexpr Twips kHeight = 465;
 
   HeadlessSpinner(HeadlessBackend& backend, std::string name);
 
-  const std::string& Name() const override { return name_; }
-  Rect Bounds() const override { return bounds_; }
   void SetBounds(const Rect& bounds) override;  // the size stays kWidth x kHeight
-  const std::string& ToolTip() const override { return toolTip_; }
-  void SetToolTip(std::string text) override { toolTip_ = std::move(text); }
-  void SetFocus() override { TakeFocus(); }
-  bool HasFocus() const override { return Focused(); }
 
   void UserUpClick();
   void UserDownClick();
@@ -238,22 +198,12 @@ class HeadlessFormChild {
   const HeadlessForm* parent_;
 };
 
-// The widget part of the form controls, written once.
+// A control on a form: a headless widget that knows its form.
 template <typename Interface>
-class HeadlessFormWidget : public Interface,
-                           public HeadlessFormChild,
-                           protected HeadlessWidgetBase {
+class HeadlessFormWidget : public HeadlessWidget<Interface>, public HeadlessFormChild {
  public:
   HeadlessFormWidget(HeadlessBackend& backend, std::string name, const HeadlessForm* parent)
-      : HeadlessFormChild(parent), HeadlessWidgetBase(backend, std::move(name), *this) {}
-
-  const std::string& Name() const override { return name_; }
-  Rect Bounds() const override { return bounds_; }
-  void SetBounds(const Rect& bounds) override { bounds_ = bounds; }
-  const std::string& ToolTip() const override { return toolTip_; }
-  void SetToolTip(std::string text) override { toolTip_ = std::move(text); }
-  void SetFocus() override { TakeFocus(); }
-  bool HasFocus() const override { return Focused(); }
+      : HeadlessWidget<Interface>(backend, std::move(name)), HeadlessFormChild(parent) {}
 };
 
 class HeadlessForm final : public HeadlessFormWidget<Form> {

@@ -49,7 +49,7 @@ bool IsPrintable(int code) {
 }  // namespace
 
 HeadlessComboBox::HeadlessComboBox(HeadlessBackend& backend, std::string name, ComboStyle style)
-    : HeadlessWidgetBase(backend, std::move(name), *this), style_(style) {
+    : HeadlessWidget(backend, std::move(name)), style_(style) {
   bounds_.height = kHeight;
 }
 

@@ -3,7 +3,7 @@
 namespace orvanta::toolkit::headless {
 
 HeadlessSpinner::HeadlessSpinner(HeadlessBackend& backend, std::string name)
-    : HeadlessWidgetBase(backend, std::move(name), *this) {
+    : HeadlessWidget(backend, std::move(name)) {
   bounds_.width = kWidth;
   bounds_.height = kHeight;
 }

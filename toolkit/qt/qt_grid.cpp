@@ -4,9 +4,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <algorithm>
-#include <numeric>
-#include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "toolkit/events.h"
 #include "toolkit/qt/qt_backend.h"
@@ -60,13 +59,6 @@ class QtGridView final : public QWidget {
 };
 
 namespace {
-
-void CheckIndex(const std::string& widget, const char* what, int index, int count) {
-  if (index < 0 || index >= count) {
-    throw std::out_of_range(widget + ": " + what + " " + std::to_string(index) + " is outside 0.." +
-                            std::to_string(count - 1));
-  }
-}
 
 int ShiftMask(Qt::KeyboardModifiers modifiers) {
   int shift = 0;
@@ -134,17 +126,15 @@ int VirtualKey(const QKeyEvent& event) {
 }  // namespace
 
 QtGrid::QtGrid(QtBackend& backend, QWidget& parent, std::string name, int rows, int cols)
-    : QtWidget(backend, std::move(name), new QtGridView(*this, parent)), rows_(rows), cols_(cols) {
+    : QtWidget(backend, std::move(name), new QtGridView(*this, parent)) {
   view_ = static_cast<QtGridView*>(qwidget_.data());
-  if (rows < 1 || cols < 1) {
-    const std::string message = name_ + ": a grid needs at least one row and one column, not " +
-                                std::to_string(rows) + " x " + std::to_string(cols);
+  try {
+    InitCells(rows, cols, kDefaultColWidth, kDefaultRowHeight);
+  } catch (...) {
+    // The view goes with the half-made grid and must not call into it.
     if (view_) view_->Detach();
-    throw std::invalid_argument(message);
+    throw;
   }
-  cells_.resize(CellIndex(rows, 0));
-  colWidths_.assign(static_cast<std::size_t>(cols), kDefaultColWidth);
-  rowHeights_.assign(static_cast<std::size_t>(rows), kDefaultRowHeight);
   view_->show();
 }
 
@@ -159,127 +149,20 @@ QWidget* QtGrid::View() const {
   return view_.data();
 }
 
-void QtGrid::CheckRow(int row) const {
-  CheckIndex(name_, "row", row, rows_);
-}
-void QtGrid::CheckCol(int col) const {
-  CheckIndex(name_, "column", col, cols_);
-}
-
-void QtGrid::SetRow(int row) {
-  CheckRow(row);
-  MoveTo(row, col_);
-}
-
-void QtGrid::SetCol(int col) {
-  CheckCol(col);
-  MoveTo(row_, col);
-}
-
-void QtGrid::MoveTo(int row, int col) {
-  if (row == row_ && col == col_) return;
-  Raise(events.leaveCell);
-  // A LeaveCell handler may have made the move itself.
-  if (row == row_ && col == col_) return;
-  row_ = row;
-  col_ = col;
-  Changed();
-  Raise(events.enterCell);
-}
-
-std::size_t QtGrid::CellIndex(int row, int col) const {
-  return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
-         static_cast<std::size_t>(col);
-}
-
-GridCell& QtGrid::Current() {
-  return cells_[CellIndex(row_, col_)];
-}
-
-void QtGrid::Changed() {
-  if (!redraw_) {
-    dirty_ = true;
-    return;
-  }
-  if (view_) view_->update();
-}
-
-template <typename T>
-void QtGrid::Assign(T& field, T value) {
-  if (field == value) return;
-  field = std::move(value);
-  Changed();
-}
-
-void QtGrid::SetText(std::string text) {
-  Assign(Current().text, std::move(text));
-}
-void QtGrid::SetCellForeColor(Colour colour) {
-  Assign(Current().foreColor, colour);
-}
-void QtGrid::SetCellBackColor(Colour colour) {
-  Assign(Current().backColor, colour);
-}
-void QtGrid::SetCellFontItalic(bool italic) {
-  Assign(Current().italic, italic);
-}
-void QtGrid::SetCellAlignment(int alignment) {
-  Assign(Current().alignment, alignment);
-}
-
-Twips QtGrid::ColWidth(int col) const {
-  CheckCol(col);
-  return colWidths_[static_cast<std::size_t>(col)];
-}
-
-Twips QtGrid::RowHeight(int row) const {
-  CheckRow(row);
-  return rowHeights_[static_cast<std::size_t>(row)];
-}
-
-void QtGrid::SetColWidth(int col, Twips width) {
-  CheckCol(col);
-  Assign(colWidths_[static_cast<std::size_t>(col)], width);
-}
-
-void QtGrid::SetRowHeight(int row, Twips height) {
-  CheckRow(row);
-  Assign(rowHeights_[static_cast<std::size_t>(row)], height);
-}
-
-Twips QtGrid::ColPos(int col) const {
-  CheckCol(col);
-  return std::accumulate(colWidths_.begin(), colWidths_.begin() + col, Twips{0});
-}
-
-Twips QtGrid::RowPos(int row) const {
-  CheckRow(row);
-  return std::accumulate(rowHeights_.begin(), rowHeights_.begin() + row, Twips{0});
-}
-
 // While Redraw is False, changes ask for no paint; a paint Qt needs for
 // other reasons (an expose) shows the state as it is.
-void QtGrid::SetRedraw(bool redraw) {
-  const bool paint = redraw && !redraw_ && dirty_;
-  if (redraw) dirty_ = false;
-  redraw_ = redraw;
-  if (paint && view_) view_->update();
-}
-
-GridCell QtGrid::CellAt(int row, int col) const {
-  CheckRow(row);
-  CheckCol(col);
-  return cells_[CellIndex(row, col)];
+void QtGrid::ShowChanges() {
+  if (view_) view_->update();
 }
 
 // Edges are rounded from the running twips sums, so that cells tile.
 int QtGrid::ColEdge(int col) const {
-  const Twips pos = col >= cols_ ? ColPos(cols_ - 1) + colWidths_.back() : ColPos(col);
+  const Twips pos = col >= Cols() ? ColPos(Cols() - 1) + ColWidth(Cols() - 1) : ColPos(col);
   return view_ ? TwipsToPixelsX(*view_, pos) : 0;
 }
 
 int QtGrid::RowEdge(int row) const {
-  const Twips pos = row >= rows_ ? RowPos(rows_ - 1) + rowHeights_.back() : RowPos(row);
+  const Twips pos = row >= Rows() ? RowPos(Rows() - 1) + RowHeight(Rows() - 1) : RowPos(row);
   return view_ ? TwipsToPixelsY(*view_, pos) : 0;
 }
 
@@ -294,11 +177,11 @@ QRect QtGrid::CellRect(int row, int col) const {
 std::optional<QtGrid::CellPos> QtGrid::CellAtPixel(QPoint point) const {
   if (point.x() < 0 || point.y() < 0) return std::nullopt;
   int col = -1;
-  for (int c = 0; c < cols_ && col < 0; ++c) {
+  for (int c = 0; c < Cols() && col < 0; ++c) {
     if (point.x() < ColEdge(c + 1)) col = c;
   }
   int row = -1;
-  for (int r = 0; r < rows_ && row < 0; ++r) {
+  for (int r = 0; r < Rows() && row < 0; ++r) {
     if (point.y() < RowEdge(r + 1)) row = r;
   }
   if (row < 0 || col < 0) return std::nullopt;
@@ -312,14 +195,16 @@ void QtGrid::Paint(QPainter& painter, bool focused) {
   QFont italic = regular;
   italic.setItalic(true);
 
-  std::vector<int> xs(static_cast<std::size_t>(cols_) + 1);
-  std::vector<int> ys(static_cast<std::size_t>(rows_) + 1);
-  for (int c = 0; c <= cols_; ++c) xs[static_cast<std::size_t>(c)] = ColEdge(c);
-  for (int r = 0; r <= rows_; ++r) ys[static_cast<std::size_t>(r)] = RowEdge(r);
+  const int rows = Rows();
+  const int cols = Cols();
+  std::vector<int> xs(static_cast<std::size_t>(cols) + 1);
+  std::vector<int> ys(static_cast<std::size_t>(rows) + 1);
+  for (int c = 0; c <= cols; ++c) xs[static_cast<std::size_t>(c)] = ColEdge(c);
+  for (int r = 0; r <= rows; ++r) ys[static_cast<std::size_t>(r)] = RowEdge(r);
 
-  for (int r = 0; r < rows_; ++r) {
-    for (int c = 0; c < cols_; ++c) {
-      const GridCell& cell = cells_[CellIndex(r, c)];
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      const GridCell& cell = Cell(r, c);
       const int left = xs[static_cast<std::size_t>(c)];
       const int top = ys[static_cast<std::size_t>(r)];
       const int width = xs[static_cast<std::size_t>(c) + 1] - left;
@@ -346,8 +231,8 @@ void QtGrid::Paint(QPainter& painter, bool focused) {
 
   // The current cell's focus frame: always on the day grid, on a one-row
   // heading only while it has the focus.
-  if (rows_ > 1 || focused) {
-    const QRect cell = CellRect(row_, col_).adjusted(1, 1, -3, -3);
+  if (rows > 1 || focused) {
+    const QRect cell = CellRect(Row(), Col()).adjusted(1, 1, -3, -3);
     if (cell.width() > 0 && cell.height() > 0) {
       QPen pen(Qt::black, 1, Qt::DotLine);
       painter.setPen(pen);
@@ -379,28 +264,28 @@ void QtGrid::MouseRelease(QMouseEvent& event) {
   if (pressed && released && *pressed == *released) Raise(events.click);
 }
 
+// The arrow keys move the current cell; other keys go on to the parent.
 void QtGrid::KeyPress(QKeyEvent& event) {
-  int row = row_;
-  int col = col_;
+  int code = 0;
   switch (event.key()) {
     case Qt::Key_Up:
-      row = std::max(row - 1, 0);
+      code = kKeyUp;
       break;
     case Qt::Key_Down:
-      row = std::min(row + 1, rows_ - 1);
+      code = kKeyDown;
       break;
     case Qt::Key_Left:
-      col = std::max(col - 1, 0);
+      code = kKeyLeft;
       break;
     case Qt::Key_Right:
-      col = std::min(col + 1, cols_ - 1);
+      code = kKeyRight;
       break;
     default:
       event.ignore();
       return;
   }
   event.accept();
-  MoveTo(row, col);
+  MoveByArrow(code);
 }
 
 void QtGrid::KeyRelease(QKeyEvent& event) {

@@ -18,7 +18,7 @@
 
 #include "toolkit/combo_box.h"
 #include "toolkit/form.h"
-#include "toolkit/grid.h"
+#include "toolkit/grid_base.h"
 #include "toolkit/spinner.h"
 
 class QAbstractButton;
@@ -47,11 +47,10 @@ class QtWidgetRegistration {
  protected:
   QtWidgetRegistration(QtBackend& backend, Widget& self, QWidget& qwidget);
 
-  // Calls a copy of the handler: a handler that replaces itself must not
-  // destroy the function it runs in.
+  // RaiseEvent, by the name the widgets use.
   template <typename Handler, typename... Args>
   static void Raise(const Handler& handler, Args&&... args) {
-    if (Handler copy = handler) copy(std::forward<Args>(args)...);
+    RaiseEvent(handler, std::forward<Args>(args)...);
   }
 
  private:
@@ -104,7 +103,7 @@ class QtGridView;
 // A grid painted by itself: cells with their colours, a grey grid line on
 // the right and bottom of each cell and a focus frame on the current cell
 // (on a one-row grid only while it has the focus).
-class QtGrid final : public QtWidget<Grid> {
+class QtGrid final : public QtWidget<GridBase> {
  public:
   static constexpr Twips kDefaultColWidth = 600;
   static constexpr Twips kDefaultRowHeight = 240;
@@ -112,27 +111,6 @@ class QtGrid final : public QtWidget<Grid> {
   // At least one row and one column, else std::invalid_argument.
   QtGrid(QtBackend& backend, QWidget& parent, std::string name, int rows, int cols);
   ~QtGrid() override;
-
-  int Rows() const override { return rows_; }
-  int Cols() const override { return cols_; }
-  int Row() const override { return row_; }
-  int Col() const override { return col_; }
-  void SetRow(int row) override;
-  void SetCol(int col) override;
-  void SetText(std::string text) override;
-  void SetCellForeColor(Colour colour) override;
-  void SetCellBackColor(Colour colour) override;
-  void SetCellFontItalic(bool italic) override;
-  void SetCellAlignment(int alignment) override;
-  Twips ColWidth(int col) const override;
-  Twips RowHeight(int row) const override;
-  void SetColWidth(int col, Twips width) override;
-  void SetRowHeight(int row, Twips height) override;
-  Twips ColPos(int col) const override;
-  Twips RowPos(int row) const override;
-  bool Redraw() const override { return redraw_; }
-  void SetRedraw(bool redraw) override;
-  GridCell CellAt(int row, int col) const override;
 
   // For tests and hosts: the painted widget, how often it painted, and a
   // cell's rectangle in its pixels.
@@ -148,15 +126,8 @@ class QtGrid final : public QtWidget<Grid> {
     bool operator==(const CellPos&) const = default;
   };
 
-  void MoveTo(int row, int col);
-  void CheckRow(int row) const;
-  void CheckCol(int col) const;
-  std::size_t CellIndex(int row, int col) const;
-  GridCell& Current();
-  void Changed();
-  template <typename T>
-  void Assign(T& field, T value);
-  int ColEdge(int col) const;  // pixels; col == cols_ is the right edge
+  void ShowChanges() override;
+  int ColEdge(int col) const;  // pixels; col == Cols() is the right edge
   int RowEdge(int row) const;
   std::optional<CellPos> CellAtPixel(QPoint point) const;
 
@@ -167,17 +138,8 @@ class QtGrid final : public QtWidget<Grid> {
   void KeyRelease(QKeyEvent& event);
 
   QPointer<QtGridView> view_;
-  int rows_;
-  int cols_;
-  int row_ = 0;
-  int col_ = 0;
-  bool redraw_ = true;
-  bool dirty_ = false;
   int paints_ = 0;
   std::optional<CellPos> pressed_;
-  std::vector<GridCell> cells_;
-  std::vector<Twips> colWidths_;
-  std::vector<Twips> rowHeights_;
 };
 
 // A combo box on QComboBox: a drop-down list or an editable box. The height

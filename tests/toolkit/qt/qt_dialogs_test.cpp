@@ -14,10 +14,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 #include <stdexcept>
 
+#include "support/qt_drivers.h"
 #include "toolkit/qt/property_sheet.h"
 #include "toolkit/qt/qt_backend.h"
 
@@ -26,32 +26,8 @@ using namespace orvanta::toolkit::qt;
 
 namespace {
 
-// Runs fn on the open popup (not `except`) once there is one; polling, so
-// that there is no race with exec().
-template <class F>
-void WhenPopupOpen(F fn, QWidget* except = nullptr, int tries = 200) {
-  QTimer::singleShot(10, [fn, except, tries] {
-    QWidget* popup = QApplication::activePopupWidget();
-    if (popup != nullptr && popup != except) {
-      fn(popup);
-    } else if (tries > 0) {
-      WhenPopupOpen(fn, except, tries - 1);
-    }
-  });
-}
-
-// Runs fn on the active modal widget once it is a T.
-template <class T, class F>
-void WhenModal(F fn, int tries = 200) {
-  QTimer::singleShot(10, [fn, tries] {
-    if (auto* modal = qobject_cast<T*>(QApplication::activeModalWidget())) {
-      fn(modal);
-    } else if (tries > 0) {
-      WhenModal<T>(fn, tries - 1);
-    }
-  });
-}
-
+using orvanta::testing::WhenModal;
+using orvanta::testing::WhenPopupOpen;
 QStringList ActionTexts(const QMenu& menu) {
   QStringList texts;
   for (const QAction* action : menu.actions()) {
