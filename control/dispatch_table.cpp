@@ -475,6 +475,16 @@ const MemberInfo* FindMember(std::int32_t dispId, MemberKind kind) {
   return nullptr;
 }
 
+std::vector<const MemberInfo*> Properties(PropertyAccess access) {
+  std::vector<const MemberInfo*> properties;
+  for (const MemberInfo& member : kMembers) {
+    if (member.kind != MemberKind::PropGet) continue;
+    const bool writable = FindMember(member.name, MemberKind::PropPut) != nullptr;
+    if (writable == (access == PropertyAccess::ReadWrite)) properties.push_back(&member);
+  }
+  return properties;
+}
+
 Variant Invoke(MirtCtl& control, const MemberInfo& member, std::span<Variant> args) {
   CheckArgumentCount(member, args.size());
   return member.call(control, args);

@@ -23,6 +23,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "control/mirt_ctl.h"
 #include "toolkit/variant.h"
@@ -86,6 +87,13 @@ std::span<const EnumInfo> Enums();
 // Example: FindMember("dateselected", MemberKind::PropGet)->dispId == 0x68030034.
 const MemberInfo* FindMember(std::string_view name, MemberKind kind);
 const MemberInfo* FindMember(std::int32_t dispId, MemberKind kind);
+
+// Whether a property can be written (has a put) or only read, as a host's
+// property browser and statistics views sort them.
+enum class PropertyAccess { ReadOnly, ReadWrite };
+
+// The gets of the properties with that access, in declared order.
+std::vector<const MemberInfo*> Properties(PropertyAccess access);
 
 // Every refusal of the dispatch interface.
 class DispatchError : public std::runtime_error {

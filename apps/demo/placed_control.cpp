@@ -20,10 +20,10 @@ using toolkit::qt::ColourProperty;
 // of type OLE_COLOR that can be both read and written.
 std::vector<ColourProperty> ColourProperties(control::MirtCtl& control) {
   std::vector<ColourProperty> properties;
-  for (const control::MemberInfo& member : control::Members()) {
-    if (member.kind != control::MemberKind::PropGet || member.type != "OLE_COLOR") continue;
-    if (control::FindMember(member.name, control::MemberKind::PropPut) == nullptr) continue;
-    const std::string name(member.name);
+  for (const control::MemberInfo* member :
+       control::Properties(control::PropertyAccess::ReadWrite)) {
+    if (member->type != "OLE_COLOR") continue;
+    const std::string name(member->name);
     properties.push_back({name,
                           [&control, name] {
                             return static_cast<toolkit::Colour>(

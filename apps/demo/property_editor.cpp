@@ -37,9 +37,9 @@ PropertyEditor::PropertyEditor(QWidget* parent) : QTableWidget(parent) {
   horizontalHeader()->setStretchLastSection(true);
   setSelectionMode(QAbstractItemView::NoSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  for (const control::MemberInfo& member : control::Members()) {
-    if (member.kind != control::MemberKind::PropPut) continue;
-    if (control::FindMember(member.name, control::MemberKind::PropGet) == nullptr) continue;
+  for (const control::MemberInfo* property :
+       control::Properties(control::PropertyAccess::ReadWrite)) {
+    const control::MemberInfo& member = *property;
     const std::string name(member.name);
     const int row = rowCount();
     insertRow(row);

@@ -14,9 +14,9 @@ StatisticsPanel::StatisticsPanel(QWidget* parent) : QTableWidget(parent) {
   verticalHeader()->hide();
   horizontalHeader()->setStretchLastSection(true);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  for (const control::MemberInfo& member : control::Members()) {
-    if (member.kind != control::MemberKind::PropGet) continue;
-    if (control::FindMember(member.name, control::MemberKind::PropPut) != nullptr) continue;
+  for (const control::MemberInfo* property :
+       control::Properties(control::PropertyAccess::ReadOnly)) {
+    const control::MemberInfo& member = *property;
     const int row = rowCount();
     insertRow(row);
     setItem(row, 0,

@@ -35,6 +35,30 @@ TEST(DispatchTable, EveryPutComesRightBeforeItsGet) {
   EXPECT_EQ(members.back().name, "NextWorkDay");
 }
 
+// Read-write and read-only properties split the gets between them, in
+// declared order.
+TEST(DispatchTable, PropertiesSortByAccess) {
+  const auto names = [](PropertyAccess access) {
+    std::vector<std::string> result;
+    for (const MemberInfo* member : Properties(access)) {
+      EXPECT_EQ(member->kind, MemberKind::PropGet);
+      result.emplace_back(member->name);
+    }
+    return result;
+  };
+  const std::vector<std::string> readWrite = names(PropertyAccess::ReadWrite);
+  const std::vector<std::string> readOnly = names(PropertyAccess::ReadOnly);
+  ASSERT_EQ(readWrite.size(), 22U);
+  ASSERT_EQ(readOnly.size(), 29U);
+  EXPECT_EQ(readWrite.front(), "DateSelected");
+  EXPECT_EQ(readWrite.back(), "Enabled");
+  EXPECT_EQ(readOnly.front(), "DaysInYear");
+  EXPECT_EQ(readOnly.back(), "PreviousYear");
+  for (const std::string& name : readOnly) {
+    EXPECT_EQ(FindMember(name, MemberKind::PropPut), nullptr) << name;
+  }
+}
+
 TEST(DispatchTable, FindsMembersByNameInAnyCaseAndById) {
   const struct {
     std::string_view name;
