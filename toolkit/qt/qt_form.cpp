@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QDialog>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -65,6 +66,13 @@ QAbstractButton* QtSpinner::DownButton() const {
 
 QtForm::QtForm(QtBackend& backend, QWidget* parent, std::string name)
     : QtWidget(backend, std::move(name), new QDialog(parent)) {
+  // Forms are laid out in twips for a narrow 8-point dialog font; the
+  // condensed DejaVu face at 7.5 points is as wide, so every caption stays
+  // inside its place.
+  QFont font;
+  font.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Sans Serif")});
+  font.setPointSizeF(7.5);
+  Dialog()->setFont(font);
   ApplyFrame();
 }
 
