@@ -115,4 +115,8 @@ void ArgumentScanner::RejectOption() const {
   throw UsageError("unknown option " + QuoteArgument(name_));
 }
 
+void ArgumentScanner::RejectOperand() const {
+  throw UsageError("unexpected argument " + QuoteArgument(Operand()));
+}
+
 }  // namespace orvanta::cli

@@ -56,6 +56,8 @@ class ArgumentScanner {
   [[noreturn]] void RejectValue(std::string_view value, std::string_view expected) const;
   // "unknown option --name" as a UsageError.
   [[noreturn]] void RejectOption() const;
+  // "unexpected argument OPERAND" as a UsageError.
+  [[noreturn]] void RejectOperand() const;
 
  private:
   CommandArgs args_;

@@ -9,6 +9,7 @@
 
 #include "apps/common/form_file.h"
 #include "apps/orvanta/argument_scanner.h"
+#include "apps/orvanta/command_preamble.h"
 #include "apps/orvanta/date_argument.h"
 #include "apps/orvanta/host/console.h"
 #include "control/saved_properties.h"
@@ -22,20 +23,13 @@ struct HostRequest {
   std::optional<std::string> script;
   std::optional<Date> today;
   std::optional<std::string> load;
-  bool help = false;
 };
 
 HostRequest ParseHostRequest(CommandArgs args) {
   HostRequest request;
-  if (AsksForHelp(args)) {
-    request.help = true;
-    return request;
-  }
   ArgumentScanner arguments(args);
   while (arguments.Next()) {
-    if (!arguments.IsOption()) {
-      throw UsageError("unexpected argument " + QuoteArgument(arguments.Operand()));
-    }
+    if (!arguments.IsOption()) arguments.RejectOperand();
     const std::string_view name = arguments.OptionName();
     if (name == "--script") {
       request.script = std::string(arguments.TakeValue());
@@ -77,14 +71,9 @@ void PrintHelp(std::ostream& out) {
 
 int RunHost(CommandArgs args, std::ostream& out, std::ostream& err) {
   HostRequest request;
-  try {
-    request = ParseHostRequest(args);
-  } catch (const UsageError& e) {
-    return ReportBadArguments(err, kCommandName, e.what());
-  }
-  if (request.help) {
-    PrintHelp(out);
-    return kAllAnswered;
+  if (const std::optional<int> answered =
+          ParseOrAnswer(args, out, err, kCommandName, ParseHostRequest, PrintHelp, request)) {
+    return *answered;
   }
   // Weekday names and short dates follow the user's locale; numbers in the
   // console's own output stay locale-free.

@@ -12,6 +12,7 @@
 #include "about/about_box.h"
 #include "apps/orvanta/argument_scanner.h"
 #include "apps/orvanta/calendar_options.h"
+#include "apps/orvanta/command_preamble.h"
 #include "apps/orvanta/date_argument.h"
 #include "control/mirt_ctl.h"
 #include "toolkit/headless/headless_backend.h"
@@ -28,15 +29,10 @@ struct ShowRequest {
   bool hiliteHolidays = false;
   bool noColor = false;
   std::optional<Date> date;
-  bool help = false;
 };
 
 ShowRequest ParseShowRequest(CommandArgs args) {
   ShowRequest request;
-  if (AsksForHelp(args)) {
-    request.help = true;
-    return request;
-  }
   ArgumentScanner arguments(args);
   while (arguments.Next()) {
     if (!arguments.IsOption()) {
@@ -119,14 +115,9 @@ void DrawFace(const view::CalendarView& view, std::ostream& out, bool color) {
 
 int RunShow(CommandArgs args, std::ostream& out, std::ostream& err, bool color) {
   ShowRequest request;
-  try {
-    request = ParseShowRequest(args);
-  } catch (const UsageError& e) {
-    return ReportBadArguments(err, kCommandName, e.what());
-  }
-  if (request.help) {
-    PrintHelp(out);
-    return kAllAnswered;
+  if (const std::optional<int> answered =
+          ParseOrAnswer(args, out, err, kCommandName, ParseShowRequest, PrintHelp, request)) {
+    return *answered;
   }
   std::setlocale(LC_TIME, "");
   const SystemClock systemClock;

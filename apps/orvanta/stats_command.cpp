@@ -2,11 +2,13 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "apps/orvanta/argument_scanner.h"
 #include "apps/orvanta/calendar_options.h"
+#include "apps/orvanta/command_preamble.h"
 #include "apps/orvanta/csv_writer.h"
 #include "apps/orvanta/date_argument.h"
 #include "apps/orvanta/jsonl_writer.h"
@@ -66,10 +68,6 @@ std::unique_ptr<StatsWriter> MakeWriter(StatsFormat format, OutputBuffer& buffer
 
 StatsRequest ParseStatsRequest(CommandArgs args) {
   StatsRequest request;
-  if (AsksForHelp(args)) {
-    request.help = true;
-    return request;
-  }
   std::optional<Date> from;
   std::optional<Date> to;
   ArgumentScanner arguments(args);
@@ -125,14 +123,9 @@ int WriteStatistics(const StatsRequest& request, std::ostream& out) {
 
 int RunStats(CommandArgs args, std::ostream& out, std::ostream& err) {
   StatsRequest request;
-  try {
-    request = ParseStatsRequest(args);
-  } catch (const UsageError& e) {
-    return ReportBadArguments(err, kCommandName, e.what());
-  }
-  if (request.help) {
-    PrintHelp(out);
-    return kAllAnswered;
+  if (const std::optional<int> answered =
+          ParseOrAnswer(args, out, err, kCommandName, ParseStatsRequest, PrintHelp, request)) {
+    return *answered;
   }
   try {
     return WriteStatistics(request, out);

@@ -26,10 +26,10 @@ struct StatsRequest {
   StatsFormat format = StatsFormat::Jsonl;
   std::vector<Date> dates;         // DATE... operands
   std::optional<DateRange> range;  // --from and --to, instead of dates
-  bool help = false;
 };
 
-// Reads and checks every argument. Throws UsageError.
+// Reads and checks every argument; --help is RunStats's to answer. Throws
+// UsageError.
 StatsRequest ParseStatsRequest(CommandArgs args);
 
 // Prints one row per date (with a header for CSV) and returns kAllAnswered,

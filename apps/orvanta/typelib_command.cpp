@@ -1,10 +1,12 @@
 #include "apps/orvanta/typelib_command.h"
 
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string_view>
 
 #include "apps/orvanta/argument_scanner.h"
+#include "apps/orvanta/command_preamble.h"
 #include "apps/orvanta/text_format.h"
 #include "control/type_library.h"
 
@@ -93,6 +95,18 @@ void AppendEnum(std::string& out, const EnumInfo& enumeration) {
   out += '}';
 }
 
+constexpr std::string_view kCommandName = "typelib";
+
+// The command takes no arguments, not even "--".
+struct TypelibRequest {};
+
+TypelibRequest ParseTypelibRequest(CommandArgs args) {
+  if (!args.empty()) {
+    throw UsageError("unexpected argument " + QuoteArgument(args[0]) + " (see --help)");
+  }
+  return {};
+}
+
 void PrintHelp(std::ostream& out) {
   out << "Usage: orvanta typelib\n"
          "\n"
@@ -123,13 +137,10 @@ std::string TypeLibraryJson() {
 }
 
 int RunTypelib(CommandArgs args, std::ostream& out, std::ostream& err) {
-  if (AsksForHelp(args)) {
-    PrintHelp(out);
-    return kAllAnswered;
-  }
-  if (!args.empty()) {
-    return ReportBadArguments(err, "typelib",
-                              "unexpected argument " + QuoteArgument(args[0]) + " (see --help)");
+  TypelibRequest request;
+  if (const std::optional<int> answered =
+          ParseOrAnswer(args, out, err, kCommandName, ParseTypelibRequest, PrintHelp, request)) {
+    return *answered;
   }
   out << TypeLibraryJson() << '\n';
   return kAllAnswered;

@@ -1,10 +1,12 @@
 #include "apps/orvanta/work_day_commands.h"
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "apps/orvanta/argument_scanner.h"
+#include "apps/orvanta/command_preamble.h"
 #include "apps/orvanta/date_argument.h"
 #include "engine/holiday_calendar.h"
 
@@ -15,7 +17,6 @@ namespace {
 struct WorkDayRequest {
   std::string holidays{HolidayCalendar::kDefaultText};
   std::vector<Date> dates;
-  bool help = false;
 };
 
 // One question to the calendar about a date; its answer as text.
@@ -23,10 +24,6 @@ using Question = std::string (*)(const HolidayCalendar& calendar, Date d);
 
 WorkDayRequest ParseWorkDayRequest(CommandArgs args) {
   WorkDayRequest request;
-  if (AsksForHelp(args)) {
-    request.help = true;
-    return request;
-  }
   ArgumentScanner arguments(args);
   while (arguments.Next()) {
     if (!arguments.IsOption()) {
@@ -60,14 +57,10 @@ void PrintHelp(std::ostream& out, std::string_view name, std::string_view answer
 int RunQuestion(CommandArgs args, std::ostream& out, std::ostream& err, std::string_view name,
                 std::string_view answer, Question question) {
   WorkDayRequest request;
-  try {
-    request = ParseWorkDayRequest(args);
-  } catch (const UsageError& e) {
-    return ReportBadArguments(err, name, e.what());
-  }
-  if (request.help) {
-    PrintHelp(out, name, answer);
-    return kAllAnswered;
+  const auto printHelp = [&](std::ostream& help) { PrintHelp(help, name, answer); };
+  if (const std::optional<int> answered =
+          ParseOrAnswer(args, out, err, name, ParseWorkDayRequest, printHelp, request)) {
+    return *answered;
   }
   const HolidayCalendar calendar(request.holidays);
   bool allAnswered = true;
