@@ -1,27 +1,20 @@
 // orvanta typelib: the automation interface as one line of JSON.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "apps/orvanta/typelib_command.h"
+#include "support/cli_outcome.h"
 
 namespace orvanta::cli {
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
+using testing::Outcome;
 
-Outcome Typelib(std::vector<std::string_view> args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunTypelib(args, out, err);
-  return {status, out.str(), err.str()};
+Outcome Typelib(const std::vector<std::string_view>& args) {
+  return testing::RunCapturing(RunTypelib, args);
 }
 
 TEST(TypelibCommand, PrintsOneLineOfJsonInTheDocumentedShape) {

@@ -12,13 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "support/cli_outcome.h"
+
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
+using orvanta::testing::Outcome;
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

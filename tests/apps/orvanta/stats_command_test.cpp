@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/statistics.h"
+#include "support/cli_outcome.h"
 
 namespace orvanta::cli {
 namespace {
@@ -18,17 +19,10 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
+using testing::Outcome;
 
-Outcome Stats(std::vector<std::string_view> args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunStats(args, out, err);
-  return {status, out.str(), err.str()};
+Outcome Stats(const std::vector<std::string_view>& args) {
+  return testing::RunCapturing(RunStats, args);
 }
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -2,12 +2,12 @@
 // spellings, and the one-line refusal of everything else.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "apps/orvanta/argument_scanner.h"
 #include "apps/orvanta/stats_command.h"
+#include "support/cli_outcome.h"
 
 namespace orvanta::cli {
 namespace {
@@ -94,11 +94,10 @@ TEST(StatsOptions, ReadTheFormatDatesAndRange) {
 TEST(StatsOptions, HelpWinsOverEverythingElse) {
   for (const std::vector<std::string_view>& args :
        {std::vector<std::string_view>{"--help"}, {"-h"}, {"--month-range", "0", "--help"}}) {
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(RunStats(args, out, err), kAllAnswered);
-    EXPECT_TRUE(out.str().starts_with("Usage: orvanta stats [OPTIONS] DATE...\n"));
-    EXPECT_EQ(err.str(), "");
+    const testing::Outcome run = testing::RunCapturing(RunStats, args);
+    EXPECT_EQ(run.status, kAllAnswered);
+    EXPECT_TRUE(run.out.starts_with("Usage: orvanta stats [OPTIONS] DATE...\n"));
+    EXPECT_EQ(run.err, "");
   }
 }
 
@@ -161,11 +160,10 @@ TEST(StatsOptions, RefuseBadArgumentsWithOneLineAndNoOutput) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(RunStats(c.args, out, err), kBadArguments);
-    EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(err.str(), "orvanta stats: " + std::string(c.message) + "\n");
+    const testing::Outcome run = testing::RunCapturing(RunStats, c.args);
+    EXPECT_EQ(run.status, kBadArguments);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "orvanta stats: " + std::string(c.message) + "\n");
   }
 }
 

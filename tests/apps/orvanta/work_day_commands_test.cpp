@@ -2,26 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "apps/orvanta/dispatcher.h"
+#include "support/cli_outcome.h"
 
 namespace orvanta::cli {
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
+using testing::Outcome;
 
-Outcome Orvanta(std::vector<std::string_view> args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunOrvanta(args, out, err);
-  return {status, out.str(), err.str()};
+Outcome Orvanta(const std::vector<std::string_view>& args) {
+  return testing::RunCapturing(RunOrvanta, args);
 }
 
 TEST(WorkDayCommands, AnswerEachDateOnItsLine) {
