@@ -9,21 +9,19 @@
 #include <string_view>
 
 #include "control/mirt_ctl.h"
+#include "control/option_names.h"
 
 namespace orvanta::control {
 namespace {
 
 using toolkit::MenuItem;
 
-// The captions of the option items. Some carry blanks of their own
-// ("January ", "1+ Days ", "7    Days"); the menu shows them as they are.
-constexpr std::string_view kCalendarTypes[] = {"Fiscal", "Regular"};
-constexpr std::string_view kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                          "Thursday", "Friday", "Saturday"};
+// The captions of the option items that differ from the names in
+// option_names.h: some carry blanks of their own ("January ", "1+ Days ",
+// "7    Days"); the menu shows them as they are.
 constexpr std::string_view kMonths[] = {"January ",  "February", "March",    "April",
                                         "May",       "June",     "July",     "August",
                                         "September", "October",  "November", "December"};
-constexpr std::string_view kFiscalMonthLengths[] = {"4-4-5", "13x4"};
 constexpr std::string_view kFirstWeekRules[] = {"1+ Days ", "2+ Days", "3+ Days",  "4+ Days",
                                                 "5+ Days",  "6+ Days", "7    Days"};
 
@@ -36,10 +34,10 @@ struct OptionGroup {
 };
 
 constexpr OptionGroup kOptionGroups[] = {
-    {"mnuCTYP", "Calendar Type", kCalendarTypes},
-    {"mnuFDOW", "First Day Of Week", kWeekdays},
+    {"mnuCTYP", "Calendar Type", kCalendarTypeNames},
+    {"mnuFDOW", "First Day Of Week", kWeekdayNames},
     {"mnuFMOY", "First Month Of Year", kMonths},
-    {"mnuLOFM", "Length Of Fiscal Months", kFiscalMonthLengths},
+    {"mnuLOFM", "Length Of Fiscal Months", kFiscalMonthLengthNames},
     {"mnuFWIY", "First Week In Year", kFirstWeekRules},
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "control/option_names.h"
 #include "menu/holiday_commands.h"
 #include "menu/holiday_marks.h"
 #include "menu/menu_items.h"
@@ -19,15 +20,12 @@ using control::ContextMenuKind;
 using control::MirtCtl;
 using toolkit::MenuItem;
 
-// The names the option submenus' captions give a value. They are the menu's
-// own texts, without the blanks some item captions carry.
-constexpr std::string_view kCalendarTypes[] = {"Fiscal", "Regular"};
-constexpr std::string_view kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                          "Thursday", "Friday", "Saturday"};
+// The names the option submenus' captions give a month and a first-week
+// rule. Unlike the other names (option_names.h), they are not the item
+// captions: those carry blanks of their own that a caption leaves out.
 constexpr std::string_view kMonths[] = {"January",   "February", "March",    "April",
                                         "May",       "June",     "July",     "August",
                                         "September", "October",  "November", "December"};
-constexpr std::string_view kFiscalMonthLengths[] = {"4-4-5", "13x4"};
 constexpr std::string_view kFirstWeekRules[] = {"1+ Days", "2+ Days", "3+ Days", "4+ Days",
                                                 "5+ Days", "6+ Days", "7 Days"};
 
@@ -39,10 +37,11 @@ struct OptionSubmenu {
 };
 
 constexpr OptionSubmenu kOptionSubmenus[] = {
-    {"mnuCTYP", "CalendarType is ", kCalendarTypes, &MirtCtl::CalendarType},
-    {"mnuFDOW", "FirstDayOfWeek is ", kWeekdays, &MirtCtl::FirstDayOfWeek},
+    {"mnuCTYP", "CalendarType is ", control::kCalendarTypeNames, &MirtCtl::CalendarType},
+    {"mnuFDOW", "FirstDayOfWeek is ", control::kWeekdayNames, &MirtCtl::FirstDayOfWeek},
     {"mnuFMOY", "FirstMonthOfYear is ", kMonths, &MirtCtl::FirstMonthOfYear},
-    {"mnuLOFM", "LengthOfFiscalMonth is ", kFiscalMonthLengths, &MirtCtl::LengthOfFiscalMonth},
+    {"mnuLOFM", "LengthOfFiscalMonth is ", control::kFiscalMonthLengthNames,
+     &MirtCtl::LengthOfFiscalMonth},
     {"mnuFWIY", "FirstWeekInYear is ", kFirstWeekRules, &MirtCtl::FirstWeekInYear},
 };
 
