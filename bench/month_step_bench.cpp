@@ -2,10 +2,10 @@
 // statistics and the redraw of the day grid and both lists.
 #include <benchmark/benchmark.h>
 
+#include "assembly/placed_control.h"
 #include "control/mirt_ctl.h"
 #include "engine/clock.h"
 #include "toolkit/headless/headless_backend.h"
-#include "view/calendar_view.h"
 
 namespace {
 
@@ -14,14 +14,11 @@ using orvanta::toolkit::headless::HeadlessBackend;
 void MonthSteps(benchmark::State& state, int calendarType) {
   const orvanta::FixedClock clock(orvanta::Date::FromCivil(2000, 6, 15));
   HeadlessBackend backend;
-  orvanta::control::MirtCtl control(backend, clock);
-  orvanta::view::CalendarView view(control, backend);
-  control.Initialize();
-  control.InitProperties();
+  orvanta::assembly::PlacedControl placed(backend, backend, clock);
+  orvanta::control::MirtCtl& control = placed.Control();
   control.SetCalendarType(calendarType);
   control.SetHolidays("17|7/4,12/25,|;2000:1/3,");
   control.SetHiliteHolidays(true);
-  control.Resize();
   control.Show();
   auto& months = *backend.FindSpinner("updnMonths");
   bool forward = true;

@@ -9,11 +9,11 @@
 #include <ostream>
 #include <string>
 
-#include "about/about_box.h"
 #include "apps/orvanta/argument_scanner.h"
 #include "apps/orvanta/calendar_options.h"
 #include "apps/orvanta/command_preamble.h"
 #include "apps/orvanta/date_argument.h"
+#include "assembly/placed_control.h"
 #include "control/mirt_ctl.h"
 #include "toolkit/headless/headless_backend.h"
 #include "view/calendar_view.h"
@@ -123,11 +123,9 @@ int RunShow(CommandArgs args, std::ostream& out, std::ostream& err, bool color) 
   const SystemClock systemClock;
   const FixedClock fixedClock(request.date.value_or(systemClock.Today()));
   toolkit::headless::HeadlessBackend backend;
-  control::MirtCtl control(backend, fixedClock);
-  view::CalendarView view(control, backend);
-  about::AttachAboutBox(control, backend);
-  control.Initialize();
-  control.InitProperties();
+  backend.SetScaleSize({3345, 2985});
+  assembly::PlacedControl placed(backend, backend, fixedClock);
+  control::MirtCtl& control = placed.Control();
   const CalendarSettings& s = request.settings;
   try {
     control.SetCalendarType(static_cast<int>(s.calendarType));
@@ -144,14 +142,12 @@ int RunShow(CommandArgs args, std::ostream& out, std::ostream& err, bool color) 
       err << "orvanta show: " << control::kDateOutOfRangeMessage << '\n';
       return kSomeDatesFailed;
     }
-    backend.SetScaleSize({3345, 2985});
-    control.Resize();
     control.Show();
   } catch (const DateRangeError& e) {
     err << "orvanta show: " << e.what() << '\n';
     return kSomeDatesFailed;
   }
-  DrawFace(view, out, color && !request.noColor);
+  DrawFace(placed.View(), out, color && !request.noColor);
   return kAllAnswered;
 }
 

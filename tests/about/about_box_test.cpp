@@ -172,15 +172,21 @@ TEST(AboutBoxWithoutHostTest, ClosesAtOnce) {
 }
 
 TEST(ControlAboutBoxTest, ShowAboutBoxShowsTheBoxOnceItIsAttached) {
-  view::test::CalendarHarness h;
   std::vector<std::string> captions;
-  h.backend.onShowModal = [&](HeadlessForm& form) {
+  const auto pressOk = [&](HeadlessForm& form) {
     captions.push_back(form.Caption());
     form.UserPressEnter();
   };
-  h.control.ShowAboutBox();
+  HeadlessBackend bareBackend;
+  bareBackend.onShowModal = pressOk;
+  const FixedClock clock(Date::FromCivil(2000, 1, 15));
+  control::MirtCtl bare(bareBackend, clock);
+  bare.ShowAboutBox();
   EXPECT_TRUE(captions.empty());  // no box until one is attached
-  AttachAboutBox(h.control, h.backend);
+
+  // A placed control has its box attached.
+  view::test::CalendarHarness h;
+  h.backend.onShowModal = pressOk;
   std::vector<toolkit::Variant> none;
   control::CallMethod(h.control, "ShowAboutBox", none);
   h.control.ShowAboutBox();

@@ -66,7 +66,7 @@ class MenuHarness : public view::test::CalendarHarness {
     popups.clear();
   }
 
-  ContextMenu menu{control, view};
+  ContextMenu& menu = placed.Menu();
   std::vector<Popup> popups;
   std::vector<std::string> changed;
   std::string choose;

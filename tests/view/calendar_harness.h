@@ -1,6 +1,6 @@
-// A control with its view on the headless backend, placed as a host places
-// it (Initialize, InitProperties, the default size, Resize) with today
-// pinned, and a log of its events.
+// A control placed on the headless backend as every host places it (the
+// view, context menu and about box, then Initialize, InitProperties, the
+// default size, Resize) with today pinned, and a log of its events.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "assembly/placed_control.h"
 #include "control/mirt_ctl.h"
 #include "engine/clock.h"
 #include "engine/date.h"
@@ -45,12 +46,7 @@ class EventLog final : public control::MirtCtlEvents {
 class CalendarHarness {
  public:
   // Today is 15 January 2000, so that the year list first holds 1996..2004.
-  explicit CalendarHarness(Date today = D(2000, 1, 15)) : clock(today) {
-    control.SetEventSink(&log);
-    control.Initialize();
-    control.InitProperties();
-    control.Resize();
-  }
+  explicit CalendarHarness(Date today = D(2000, 1, 15)) : clock(today) {}
 
   // Selects the date and shows the control; the log starts empty after.
   void ShowOn(Date d) {
@@ -85,9 +81,10 @@ class CalendarHarness {
 
   toolkit::headless::HeadlessBackend backend;
   FixedClock clock;
-  control::MirtCtl control{backend, clock};
-  CalendarView view{control, backend};
   EventLog log;
+  assembly::PlacedControl placed{backend, backend, clock, {nullptr, &log}};
+  control::MirtCtl& control = placed.Control();
+  CalendarView& view = placed.View();
 };
 
 }  // namespace orvanta::view::test

@@ -3,7 +3,6 @@
 #include <ostream>
 #include <vector>
 
-#include "about/about_box.h"
 #include "apps/common/form_file.h"
 #include "apps/common/json_text.h"
 #include "apps/orvanta/argument_scanner.h"
@@ -12,10 +11,10 @@
 #include "apps/orvanta/host/console_menu.h"
 #include "apps/orvanta/host/console_page.h"
 #include "apps/orvanta/host/console_values.h"
+#include "assembly/placed_control.h"
 #include "control/dispatch_table.h"
 #include "control/saved_properties.h"
 #include "engine/holiday_calendar.h"
-#include "menu/context_menu.h"
 
 namespace orvanta::cli {
 namespace {
@@ -98,14 +97,14 @@ class Console::EventPrinter final : public control::MirtCtlEvents {
   Console& console_;
 };
 
-// Destroyed in reverse: the view, the control, then the backend that their
+// Destroyed in reverse: the placed control, then the backend that its
 // widgets were made by.
 struct Console::Placed {
   explicit Placed(Console& console) : printer(console) {}
   std::unique_ptr<toolkit::headless::HeadlessBackend> backend;
-  std::unique_ptr<control::MirtCtl> control;
-  std::unique_ptr<view::CalendarView> view;
-  std::unique_ptr<menu::ContextMenu> menu;
+  std::unique_ptr<assembly::PlacedControl> placement;
+  control::MirtCtl* control = nullptr;
+  view::CalendarView* view = nullptr;
   std::unique_ptr<pages::OptionsPage> page;  // while the Options page is open
   EventPrinter printer;
 };
@@ -125,19 +124,11 @@ std::unique_ptr<Console::Placed> Console::Place(const toolkit::PropertyBag* save
   backend.onFocus = [this](const std::string& widget) {
     if (traceFocus_) Print("focus " + widget);
   };
-  placed->control = std::make_unique<control::MirtCtl>(backend, clock_);
-  placed->view = std::make_unique<view::CalendarView>(*placed->control, backend);
-  placed->menu = std::make_unique<menu::ContextMenu>(*placed->control, *placed->view);
-  about::AttachAboutBox(*placed->control, backend);
-  placed->control->SetEventSink(&placed->printer);
-  placed->control->Initialize();
-  if (saved != nullptr) {
-    placed->control->ReadProperties(*saved);
-  } else {
-    placed->control->InitProperties();
-  }
   backend.SetScaleSize(kPlacedSize);
-  placed->control->Resize();
+  placed->placement = std::make_unique<assembly::PlacedControl>(
+      backend, backend, clock_, assembly::Placement{saved, &placed->printer});
+  placed->control = &placed->placement->Control();
+  placed->view = &placed->placement->View();
   return placed;
 }
 

@@ -1,17 +1,14 @@
-#include "apps/demo/placed_control.h"
+#include "assembly/qt/qt_placed_control.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "about/about_box.h"
 #include "control/dispatch_table.h"
-#include "menu/context_menu.h"
 #include "pages/options_page.h"
 #include "toolkit/qt/property_sheet.h"
-#include "view/calendar_view.h"
 
-namespace orvanta::demo {
+namespace orvanta::assembly {
 namespace {
 
 using toolkit::qt::ColourProperty;
@@ -42,58 +39,50 @@ std::vector<ColourProperty> ColourProperties(control::MirtCtl& control) {
 // The surface's notifications, told apart by their owner: a control placed
 // on the same surface later replaces them, and an older one must not clear
 // the newer one's when it goes.
-struct PlacedControl::SurfaceNotice {
-  PlacedControl* owner;
+struct QtPlacedControl::SurfaceNotice {
+  QtPlacedControl* owner;
   void (control::MirtCtl::*notify)();
-  void operator()() const { (owner->Control().*notify)(); }
+  void operator()() const {
+    if (owner->placed_) (owner->Control().*notify)();
+  }
 };
 
-PlacedControl::PlacedControl(toolkit::qt::ControlSurface& surface, const Clock& clock,
-                             const toolkit::PropertyBag* saved, Hooks hooks)
+QtPlacedControl::QtPlacedControl(toolkit::qt::ControlSurface& surface, const Clock& clock,
+                                 const toolkit::PropertyBag* saved, Hooks hooks)
     : surface_(surface) {
   backend_ = std::make_unique<toolkit::qt::QtBackend>(surface);
   backend_->onPropertyChanged = std::move(hooks.propertyChanged);
-  control_ = std::make_unique<control::MirtCtl>(*backend_, clock);
-  view_ = std::make_unique<view::CalendarView>(*control_, *backend_);
-  menu_ = std::make_unique<menu::ContextMenu>(*control_, *view_);
-  about::AttachAboutBox(*control_, *backend_);
-  control_->SetEventSink(hooks.events);
-  control_->Initialize();
-  if (saved != nullptr) {
-    control_->ReadProperties(*saved);
-  } else {
-    control_->InitProperties();
-  }
   surface_.onResize = SurfaceNotice{this, &control::MirtCtl::Resize};
   surface_.onShow = SurfaceNotice{this, &control::MirtCtl::Show};
   try {
-    control_->Resize();
-    if (surface_.isVisible()) control_->Show();
+    placed_ = std::make_unique<PlacedControl>(*backend_, *backend_, clock,
+                                              Placement{saved, hooks.events});
+    if (surface_.isVisible()) placed_->Control().Show();
   } catch (...) {
     ForgetSurfaceNotices();
     throw;
   }
 }
 
-PlacedControl::~PlacedControl() {
+QtPlacedControl::~QtPlacedControl() {
   ForgetSurfaceNotices();
 }
 
-void PlacedControl::ForgetSurfaceNotices() {
+void QtPlacedControl::ForgetSurfaceNotices() {
   for (std::function<void()>* notice : {&surface_.onResize, &surface_.onShow}) {
     const auto* mine = notice->target<SurfaceNotice>();
     if (mine != nullptr && mine->owner == this) *notice = nullptr;
   }
 }
 
-void PlacedControl::ShowPropertyPages() {
+void QtPlacedControl::ShowPropertyPages() {
   std::unique_ptr<pages::OptionsPage> options;
   std::unique_ptr<toolkit::qt::StandardColorPage> colours;
   std::vector<toolkit::qt::PropertySheetPage> sheetPages;
   for (const std::string_view name : control::kPropertyPages) {
     if (name == "Options") {
       options = std::make_unique<pages::OptionsPage>(*backend_);
-      options->SelectionChanged(*control_);
+      options->SelectionChanged(Control());
       // Loading fills the lists, which marks the page changed; nothing is
       // to apply until the user edits it.
       options->SetChanged(false);
@@ -102,7 +91,7 @@ void PlacedControl::ShowPropertyPages() {
                             [&page] { page.ApplyChanges(); }, [&page] { return page.Changed(); },
                             [&page](bool changed) { page.SetChanged(changed); }});
     } else if (name == "StandardColor") {
-      colours = std::make_unique<toolkit::qt::StandardColorPage>(ColourProperties(*control_));
+      colours = std::make_unique<toolkit::qt::StandardColorPage>(ColourProperties(Control()));
       toolkit::qt::StandardColorPage& page = *colours;
       page.Load();
       sheetPages.push_back({"Color", &page, [&page] { page.Apply(); },
@@ -115,4 +104,4 @@ void PlacedControl::ShowPropertyPages() {
   if (options) options->SetChanged(false);
 }
 
-}  // namespace orvanta::demo
+}  // namespace orvanta::assembly
