@@ -203,7 +203,11 @@ bool QtBackend::Enabled() const {
 }
 
 void QtBackend::SetEnabled(bool enabled) {
-  surface_.setEnabled(enabled);
+  if (auto handler = onSetEnabled) {
+    handler(enabled);
+  } else {
+    surface_.setEnabled(enabled);
+  }
 }
 
 void QtBackend::MessageBox(std::string_view text) {

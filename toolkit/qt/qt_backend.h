@@ -90,8 +90,9 @@ class QtBackend final : public WidgetFactory, public ControlSite {
 
   // The site.
   void PropertyChanged(std::string_view name) override;
-  bool Enabled() const override;
-  void SetEnabled(bool enabled) override;  // enables or disables the surface
+  bool Enabled() const override;  // the surface's, so also its ancestors'
+  // Enables or disables onSetEnabled's widget, else the surface.
+  void SetEnabled(bool enabled) override;
   // A QMessageBox with OK, modal, titled with onMessageBoxTitle's text.
   void MessageBox(std::string_view text) override;
   // A QMenu of the visible items (separators, check marks, enabled states,
@@ -103,6 +104,10 @@ class QtBackend final : public WidgetFactory, public ControlSite {
 
   // The host's side.
   std::function<void(std::string_view name)> onPropertyChanged;
+  // Where the control's enabled state lives when a host widget holds the
+  // surface: that widget, so that its own enabled state and the control's
+  // agree.
+  std::function<void(bool enabled)> onSetEnabled;
   std::string messageBoxTitle = "Orvanta Calendar";
 
   // The widgets the control created, by name (the newest of a name);

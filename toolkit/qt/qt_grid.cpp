@@ -9,6 +9,7 @@
 
 #include "toolkit/events.h"
 #include "toolkit/qt/qt_backend.h"
+#include "toolkit/qt/system_colours.h"
 
 namespace orvanta::toolkit::qt {
 
@@ -191,6 +192,8 @@ std::optional<QtGrid::CellPos> QtGrid::CellAtPixel(QPoint point) const {
 void QtGrid::Paint(QPainter& painter, bool focused) {
   ++paints_;
   const QColor lineColour = ToQColor(0x808080);
+  // System colours are the palette's, as the host's other widgets show them.
+  const QPalette& palette = view_->palette();
   const QFont regular = view_->font();
   QFont italic = regular;
   italic.setItalic(true);
@@ -211,13 +214,13 @@ void QtGrid::Paint(QPainter& painter, bool focused) {
       const int height = ys[static_cast<std::size_t>(r) + 1] - top;
       if (width <= 0 || height <= 0) continue;
       const QRect rect(left, top, width, height);
-      painter.fillRect(rect, ToQColor(cell.backColor));
+      painter.fillRect(rect, PaintedColour(cell.backColor, palette));
       // The grid line: the right and bottom pixel of the cell.
       painter.fillRect(QRect(rect.right(), top, 1, height), lineColour);
       painter.fillRect(QRect(left, rect.bottom(), width, 1), lineColour);
       if (!cell.text.empty()) {
         painter.setFont(cell.italic ? italic : regular);
-        painter.setPen(ToQColor(cell.foreColor));
+        painter.setPen(PaintedColour(cell.foreColor, palette));
         const QRect inner = rect.adjusted(0, 0, -1, -1);
         if (cell.alignment == kAlignCentre) {
           painter.drawText(inner, Qt::AlignCenter, QString::fromStdString(cell.text));

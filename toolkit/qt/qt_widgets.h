@@ -90,7 +90,10 @@ class QtWidget : public Interface, public QtWidgetRegistration {
 
  protected:
   QtWidget(QtBackend& backend, std::string name, QWidget* qwidget)
-      : QtWidgetRegistration(backend, *this, *qwidget), qwidget_(qwidget), name_(std::move(name)) {}
+      : QtWidgetRegistration(backend, *this, *qwidget), qwidget_(qwidget), name_(std::move(name)) {
+    // Hosts and style sheets find the child controls by their names.
+    qwidget_->setObjectName(QString::fromStdString(name_));
+  }
 
   QPointer<QWidget> qwidget_;
   std::string name_;

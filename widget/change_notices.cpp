@@ -1,0 +1,85 @@
+#include "widget/change_notices.h"
+
+#include <iterator>
+#include <utility>
+
+#include "orvanta/calendar_widget.h"
+
+namespace orvanta::widget {
+namespace {
+
+using control::MirtCtl;
+using toolkit::Variant;
+
+Variant ColourValue(toolkit::Colour colour) {
+  return Variant(static_cast<double>(colour));
+}
+
+// What tells a change of each property, and its signal with the new value.
+struct Notice {
+  Variant (*value)(const MirtCtl& control);
+  void (*announce)(CalendarWidget& widget);
+};
+
+constexpr Notice kNotices[] = {
+    {[](const MirtCtl& c) { return Variant(c.DateSelected()); },
+     [](CalendarWidget& w) { emit w.dateSelectedChanged(w.dateSelected()); }},
+    {[](const MirtCtl& c) { return Variant(c.ContextMenu()); },
+     [](CalendarWidget& w) { emit w.contextMenuChanged(w.contextMenu()); }},
+    {[](const MirtCtl& c) { return Variant(c.ShowDateStatistics()); },
+     [](CalendarWidget& w) { emit w.showDateStatisticsChanged(w.showDateStatistics()); }},
+    {[](const MirtCtl& c) { return Variant(c.SkipToSameDayNumber()); },
+     [](CalendarWidget& w) { emit w.skipToSameDayNumberChanged(w.skipToSameDayNumber()); }},
+    {[](const MirtCtl& c) { return Variant(c.CalendarType()); },
+     [](CalendarWidget& w) { emit w.calendarTypeChanged(w.calendarType()); }},
+    {[](const MirtCtl& c) { return Variant(c.FirstDayOfWeek()); },
+     [](CalendarWidget& w) { emit w.firstDayOfWeekChanged(w.firstDayOfWeek()); }},
+    {[](const MirtCtl& c) { return Variant(c.FirstMonthOfYear()); },
+     [](CalendarWidget& w) { emit w.firstMonthOfYearChanged(w.firstMonthOfYear()); }},
+    {[](const MirtCtl& c) { return Variant(c.LengthOfFiscalMonth()); },
+     [](CalendarWidget& w) { emit w.lengthOfFiscalMonthChanged(w.lengthOfFiscalMonth()); }},
+    {[](const MirtCtl& c) { return Variant(c.FirstWeekInYear()); },
+     [](CalendarWidget& w) { emit w.firstWeekInYearChanged(w.firstWeekInYear()); }},
+    {[](const MirtCtl& c) { return Variant(c.YearSpan()); },
+     [](CalendarWidget& w) { emit w.yearSpanChanged(w.yearSpan()); }},
+    {[](const MirtCtl& c) { return Variant(c.MonthRange()); },
+     [](CalendarWidget& w) { emit w.monthRangeChanged(w.monthRange()); }},
+    {[](const MirtCtl& c) { return ColourValue(c.BriteForeColor()); },
+     [](CalendarWidget& w) { emit w.briteForeColorChanged(w.briteForeColor()); }},
+    {[](const MirtCtl& c) { return ColourValue(c.HeadForeColor()); },
+     [](CalendarWidget& w) { emit w.headForeColorChanged(w.headForeColor()); }},
+    {[](const MirtCtl& c) { return ColourValue(c.HeadBackColor()); },
+     [](CalendarWidget& w) { emit w.headBackColorChanged(w.headBackColor()); }},
+    {[](const MirtCtl& c) { return ColourValue(c.DullForeColor()); },
+     [](CalendarWidget& w) { emit w.dullForeColorChanged(w.dullForeColor()); }},
+    {[](const MirtCtl& c) { return ColourValue(c.EvenForeColor()); },
+     [](CalendarWidget& w) { emit w.evenForeColorChanged(w.evenForeColor()); }},
+    {[](const MirtCtl& c) { return ColourValue(c.OddForeColor()); },
+     [](CalendarWidget& w) { emit w.oddForeColorChanged(w.oddForeColor()); }},
+    {[](const MirtCtl& c) { return ColourValue(c.BriteBackColor()); },
+     [](CalendarWidget& w) { emit w.briteBackColorChanged(w.briteBackColor()); }},
+    {[](const MirtCtl& c) { return ColourValue(c.DullBackColor()); },
+     [](CalendarWidget& w) { emit w.dullBackColorChanged(w.dullBackColor()); }},
+    {[](const MirtCtl& c) { return Variant(c.HiliteHolidays()); },
+     [](CalendarWidget& w) { emit w.hiliteHolidaysChanged(w.hiliteHolidays()); }},
+    {[](const MirtCtl& c) { return Variant(c.Holidays()); },
+     [](CalendarWidget& w) { emit w.holidaysChanged(w.holidays()); }},
+};
+static_assert(std::size(kNotices) == ChangeNotices::kCount);
+
+}  // namespace
+
+void ChangeNotices::Remember(const control::MirtCtl& control) {
+  for (std::size_t i = 0; i < kCount; ++i) announced_[i] = kNotices[i].value(control);
+}
+
+void ChangeNotices::Announce(const control::MirtCtl& control, CalendarWidget& widget) {
+  for (std::size_t i = 0; i < kCount; ++i) {
+    Variant now = kNotices[i].value(control);
+    if (now == announced_[i]) continue;
+    announced_[i] = std::move(now);
+    kNotices[i].announce(widget);
+  }
+}
+
+}  // namespace orvanta::widget

@@ -1,0 +1,38 @@
+// ChangeNotices: each read-write property's value as last announced, so
+// that a change is announced once through the property's NOTIFY signal
+// whichever way it came (a setter, invoke, a restore, or the user on the
+// grid, the lists, the context menu or the property pages), and a put that
+// leaves the value as it was announces nothing.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "control/mirt_ctl.h"
+#include "toolkit/variant.h"
+
+namespace orvanta {
+
+class CalendarWidget;
+
+namespace widget {
+
+class ChangeNotices {
+ public:
+  // The read-write properties of the automation interface, Enabled aside
+  // (QWidget's own).
+  static constexpr std::size_t kCount = 21;
+
+  // Takes the control's values as announced.
+  void Remember(const control::MirtCtl& control);
+  // Emits <name>Changed for each property whose value differs from the one
+  // last announced, remembering the new value first, so that a handler
+  // that sets properties again is announced by its own call.
+  void Announce(const control::MirtCtl& control, CalendarWidget& widget);
+
+ private:
+  std::array<toolkit::Variant, kCount> announced_;
+};
+
+}  // namespace widget
+}  // namespace orvanta

@@ -1,0 +1,293 @@
+// orvanta::CalendarWidget: the Orvanta calendar control as a Qt widget.
+//
+// One placed control: the month list, the year box, two spinners and the
+// day grid, with the context menu, the property pages and the about box.
+// Every property of the control's automation interface is a Qt property
+// here, with the automation's numbering for the enumerations, so that
+// setProperty()/property() by name, Qt Designer and QML reach it; invoke()
+// reaches any member of the automation interface by its own name.
+//
+//   auto* calendar = new orvanta::CalendarWidget(parent);
+//   calendar->setCalendarType(orvanta::CalendarWidget::Regular);
+//   QObject::connect(calendar, &orvanta::CalendarWidget::newDateSelected,
+//                    [calendar](bool clicked) { ... calendar->dateSelected() ... });
+//
+// This header needs only Qt and compiles as C++17.
+#pragma once
+
+#include <QColor>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QWidget>
+#include <memory>
+
+#include "orvanta/widgets_export.h"
+
+namespace orvanta {
+
+class ORVANTA_WIDGETS_EXPORT CalendarWidget : public QWidget {
+  Q_OBJECT
+
+  // Read-write properties, as the automation interface names them with the
+  // first letter lowered. A setter validates and repairs as the control's
+  // own setter does; NOTIFY comes once for each change of the stored value.
+  Q_PROPERTY(QDate dateSelected READ dateSelected WRITE setDateSelected NOTIFY dateSelectedChanged)
+  Q_PROPERTY(
+      ContextMenuMode contextMenu READ contextMenu WRITE setContextMenu NOTIFY contextMenuChanged)
+  Q_PROPERTY(bool showDateStatistics READ showDateStatistics WRITE setShowDateStatistics NOTIFY
+                 showDateStatisticsChanged)
+  Q_PROPERTY(bool skipToSameDayNumber READ skipToSameDayNumber WRITE setSkipToSameDayNumber NOTIFY
+                 skipToSameDayNumberChanged)
+  Q_PROPERTY(
+      CalendarType calendarType READ calendarType WRITE setCalendarType NOTIFY calendarTypeChanged)
+  Q_PROPERTY(DayOfWeek firstDayOfWeek READ firstDayOfWeek WRITE setFirstDayOfWeek NOTIFY
+                 firstDayOfWeekChanged)
+  Q_PROPERTY(MonthOfYear firstMonthOfYear READ firstMonthOfYear WRITE setFirstMonthOfYear NOTIFY
+                 firstMonthOfYearChanged)
+  Q_PROPERTY(FiscalMonthLength lengthOfFiscalMonth READ lengthOfFiscalMonth WRITE
+                 setLengthOfFiscalMonth NOTIFY lengthOfFiscalMonthChanged)
+  Q_PROPERTY(FirstWeekRule firstWeekInYear READ firstWeekInYear WRITE setFirstWeekInYear NOTIFY
+                 firstWeekInYearChanged)
+  Q_PROPERTY(int yearSpan READ yearSpan WRITE setYearSpan NOTIFY yearSpanChanged)
+  Q_PROPERTY(int monthRange READ monthRange WRITE setMonthRange NOTIFY monthRangeChanged)
+  Q_PROPERTY(QColor briteForeColor READ briteForeColor WRITE setBriteForeColor NOTIFY
+                 briteForeColorChanged)
+  Q_PROPERTY(
+      QColor headForeColor READ headForeColor WRITE setHeadForeColor NOTIFY headForeColorChanged)
+  Q_PROPERTY(
+      QColor headBackColor READ headBackColor WRITE setHeadBackColor NOTIFY headBackColorChanged)
+  Q_PROPERTY(
+      QColor dullForeColor READ dullForeColor WRITE setDullForeColor NOTIFY dullForeColorChanged)
+  Q_PROPERTY(
+      QColor evenForeColor READ evenForeColor WRITE setEvenForeColor NOTIFY evenForeColorChanged)
+  Q_PROPERTY(QColor oddForeColor READ oddForeColor WRITE setOddForeColor NOTIFY oddForeColorChanged)
+  Q_PROPERTY(QColor briteBackColor READ briteBackColor WRITE setBriteBackColor NOTIFY
+                 briteBackColorChanged)
+  Q_PROPERTY(
+      QColor dullBackColor READ dullBackColor WRITE setDullBackColor NOTIFY dullBackColorChanged)
+  Q_PROPERTY(
+      bool hiliteHolidays READ hiliteHolidays WRITE setHiliteHolidays NOTIFY hiliteHolidaysChanged)
+  Q_PROPERTY(QString holidays READ holidays WRITE setHolidays NOTIFY holidaysChanged)
+
+  // Read-only figures of the selected date: they change with newDateSelected.
+  Q_PROPERTY(int daysInYear READ daysInYear NOTIFY newDateSelected DESIGNABLE false)
+  Q_PROPERTY(int dayOfYear READ dayOfYear NOTIFY newDateSelected DESIGNABLE false)
+  Q_PROPERTY(int weekNumber READ weekNumber NOTIFY newDateSelected DESIGNABLE false)
+  Q_PROPERTY(int weekOfMonth READ weekOfMonth NOTIFY newDateSelected DESIGNABLE false)
+  Q_PROPERTY(int weeksInMonth READ weeksInMonth NOTIFY newDateSelected DESIGNABLE false)
+  Q_PROPERTY(int monthNumber READ monthNumber NOTIFY newDateSelected DESIGNABLE false)
+  Q_PROPERTY(int quarterNumber READ quarterNumber NOTIFY newDateSelected DESIGNABLE false)
+  Q_PROPERTY(int yearNumber READ yearNumber NOTIFY newDateSelected DESIGNABLE false)
+  Q_PROPERTY(
+      int weekdayNumberInMonth READ weekdayNumberInMonth NOTIFY newDateSelected DESIGNABLE false)
+  Q_PROPERTY(int weekdayNumberInQuarter READ weekdayNumberInQuarter NOTIFY newDateSelected
+                 DESIGNABLE false)
+  Q_PROPERTY(
+      int weekdayNumberInYear READ weekdayNumberInYear NOTIFY newDateSelected DESIGNABLE false)
+  Q_PROPERTY(QDate beginWeek READ beginWeek NOTIFY newDateSelected DESIGNABLE false)
+  Q_PROPERTY(QDate endOfWeek READ endOfWeek NOTIFY newDateSelected DESIGNABLE false)
+  Q_PROPERTY(QDate nextWeek READ nextWeek NOTIFY newDateSelected DESIGNABLE false)
+  Q_PROPERTY(QDate previousWeek READ previousWeek NOTIFY newDateSelected DESIGNABLE false)
+  Q_PROPERTY(QDate beginMonth READ beginMonth NOTIFY newDateSelected DESIGNABLE false)
+  Q_PROPERTY(QDate endOfMonth READ endOfMonth NOTIFY newDateSelected DESIGNABLE false)
+  Q_PROPERTY(QDate nextMonth READ nextMonth NOTIFY newDateSelected DESIGNABLE false)
+  Q_PROPERTY(QDate previousMonth READ previousMonth NOTIFY newDateSelected DESIGNABLE false)
+  Q_PROPERTY(QDate beginQuarter READ beginQuarter NOTIFY newDateSelected DESIGNABLE false)
+  Q_PROPERTY(QDate endOfQuarter READ endOfQuarter NOTIFY newDateSelected DESIGNABLE false)
+  Q_PROPERTY(QDate nextQuarter READ nextQuarter NOTIFY newDateSelected DESIGNABLE false)
+  Q_PROPERTY(QDate previousQuarter READ previousQuarter NOTIFY newDateSelected DESIGNABLE false)
+  Q_PROPERTY(QDate beginYear READ beginYear NOTIFY newDateSelected DESIGNABLE false)
+  Q_PROPERTY(QDate endOfYear READ endOfYear NOTIFY newDateSelected DESIGNABLE false)
+  Q_PROPERTY(QDate nextYear READ nextYear NOTIFY newDateSelected DESIGNABLE false)
+  Q_PROPERTY(QDate previousYear READ previousYear NOTIFY newDateSelected DESIGNABLE false)
+  Q_PROPERTY(QList<int> priorMonths READ priorMonths NOTIFY newDateSelected DESIGNABLE false)
+  Q_PROPERTY(QList<int> laterMonths READ laterMonths NOTIFY newDateSelected DESIGNABLE false)
+
+ public:
+  // The enumerations keep the automation interface's numbering, so that an
+  // int written by name works.
+  enum CalendarType { Fiscal = 1, Regular = 2 };
+  Q_ENUM(CalendarType)
+  enum DayOfWeek { Sunday = 1, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
+  Q_ENUM(DayOfWeek)
+  enum MonthOfYear {
+    January = 1,
+    February,
+    March,
+    April,
+    May,
+    June,
+    July,
+    August,
+    September,
+    October,
+    November,
+    December
+  };
+  Q_ENUM(MonthOfYear)
+  enum FiscalMonthLength { FourFourFive = 1, ThirteenByFour = 2 };
+  Q_ENUM(FiscalMonthLength)
+  // How many days of the first week must lie in the new fiscal year.
+  enum FirstWeekRule { OneDay = 1, TwoDays, ThreeDays, FourDays, FiveDays, SixDays, SevenDays };
+  Q_ENUM(FirstWeekRule)
+  // Which commands the context menu offers on a right-click.
+  enum ContextMenuMode { NoContextMenu = 1, HolidaysOnly, OptionsOnly, HolidaysAndOptions };
+  Q_ENUM(ContextMenuMode)
+
+  // A newly placed control: Initialize and InitProperties now, Show when it
+  // is first shown. Today is the system's date.
+  explicit CalendarWidget(QWidget* parent = nullptr);
+  // The same with Today fixed at today, for repeatable demos and tests.
+  explicit CalendarWidget(const QDate& today, QWidget* parent = nullptr);
+  ~CalendarWidget() override;
+  CalendarWidget(const CalendarWidget&) = delete;
+  CalendarWidget& operator=(const CalendarWidget&) = delete;
+
+  QDate dateSelected() const;
+  // A date whose statistics would leave 0100-01-01..9999-12-31 is refused
+  // and reported through automationError; the selection stays.
+  void setDateSelected(const QDate& date);
+  ContextMenuMode contextMenu() const;
+  void setContextMenu(ContextMenuMode mode);
+  bool showDateStatistics() const;
+  void setShowDateStatistics(bool show);
+  bool skipToSameDayNumber() const;
+  void setSkipToSameDayNumber(bool skip);
+  CalendarType calendarType() const;
+  void setCalendarType(CalendarType type);
+  DayOfWeek firstDayOfWeek() const;
+  void setFirstDayOfWeek(DayOfWeek day);
+  MonthOfYear firstMonthOfYear() const;
+  void setFirstMonthOfYear(MonthOfYear month);
+  FiscalMonthLength lengthOfFiscalMonth() const;
+  void setLengthOfFiscalMonth(FiscalMonthLength length);
+  FirstWeekRule firstWeekInYear() const;
+  void setFirstWeekInYear(FirstWeekRule rule);
+  int yearSpan() const;
+  void setYearSpan(int span);
+  int monthRange() const;
+  void setMonthRange(int range);
+  QColor briteForeColor() const;
+  void setBriteForeColor(const QColor& colour);
+  QColor headForeColor() const;
+  void setHeadForeColor(const QColor& colour);
+  QColor headBackColor() const;
+  void setHeadBackColor(const QColor& colour);
+  QColor dullForeColor() const;
+  void setDullForeColor(const QColor& colour);
+  QColor evenForeColor() const;
+  void setEvenForeColor(const QColor& colour);
+  QColor oddForeColor() const;
+  void setOddForeColor(const QColor& colour);
+  QColor briteBackColor() const;
+  void setBriteBackColor(const QColor& colour);
+  QColor dullBackColor() const;
+  void setDullBackColor(const QColor& colour);
+  bool hiliteHolidays() const;
+  void setHiliteHolidays(bool hilite);
+  QString holidays() const;
+  void setHolidays(const QString& text);
+
+  int daysInYear() const;
+  int dayOfYear() const;
+  int weekNumber() const;
+  int weekOfMonth() const;
+  int weeksInMonth() const;
+  int monthNumber() const;
+  int quarterNumber() const;
+  int yearNumber() const;
+  int weekdayNumberInMonth() const;
+  int weekdayNumberInQuarter() const;
+  int weekdayNumberInYear() const;
+  QDate beginWeek() const;
+  QDate endOfWeek() const;
+  QDate nextWeek() const;
+  QDate previousWeek() const;
+  QDate beginMonth() const;
+  QDate endOfMonth() const;
+  QDate nextMonth() const;
+  QDate previousMonth() const;
+  QDate beginQuarter() const;
+  QDate endOfQuarter() const;
+  QDate nextQuarter() const;
+  QDate previousQuarter() const;
+  QDate beginYear() const;
+  QDate endOfYear() const;
+  QDate nextYear() const;
+  QDate previousYear() const;
+  QList<int> priorMonths() const;
+  QList<int> laterMonths() const;
+
+  Q_INVOKABLE bool isDateAHoliday(const QDate& date) const;
+  // An invalid QDate when there is no work day to find (automationError
+  // says why).
+  Q_INVOKABLE QDate nextWorkDay(const QDate& date) const;
+  Q_INVOKABLE QDate previousWorkDay(const QDate& date) const;
+
+  // Any member of the automation interface by its name (in any case), with
+  // the automation console's conversions: no argument gets a property, one
+  // puts it; a method takes its arguments. Results are Qt values (bool,
+  // int, colours as uint 0x00BBGGRR or a system colour 0x800000NN, QDate or
+  // QDateTime, QString, QVariantList). A refused call returns an invalid
+  // QVariant and emits automationError.
+  Q_INVOKABLE QVariant invoke(const QString& member, const QVariantList& args = {});
+
+  // What WriteProperties writes, keyed and typed as the form file holds it.
+  QVariantMap saveProperties() const;
+  // Reads any subset of the saved keys as ReadProperties does (a missing
+  // key takes its default). A refused map changes nothing and says why.
+  bool restoreProperties(const QVariantMap& saved, QString* error = nullptr);
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ public slots:
+  void refreshHeading();
+  void refreshGrid(bool recompute = false);
+  void showAboutBox();
+  // The Options and colour pages as one modal dialog.
+  void showPropertyPages();
+
+ signals:
+  void newDateSelected(bool wasClicked);
+  void newShowDateStatistics(bool show);
+  void newOptions();
+  // Every put of a property, with its automation name ("CalendarType").
+  void propertyChanged(const QString& automationName);
+  void automationError(const QString& message);
+
+  void dateSelectedChanged(const QDate& date);
+  void contextMenuChanged(orvanta::CalendarWidget::ContextMenuMode mode);
+  void showDateStatisticsChanged(bool show);
+  void skipToSameDayNumberChanged(bool skip);
+  void calendarTypeChanged(orvanta::CalendarWidget::CalendarType type);
+  void firstDayOfWeekChanged(orvanta::CalendarWidget::DayOfWeek day);
+  void firstMonthOfYearChanged(orvanta::CalendarWidget::MonthOfYear month);
+  void lengthOfFiscalMonthChanged(orvanta::CalendarWidget::FiscalMonthLength length);
+  void firstWeekInYearChanged(orvanta::CalendarWidget::FirstWeekRule rule);
+  void yearSpanChanged(int span);
+  void monthRangeChanged(int range);
+  void briteForeColorChanged(const QColor& colour);
+  void headForeColorChanged(const QColor& colour);
+  void headBackColorChanged(const QColor& colour);
+  void dullForeColorChanged(const QColor& colour);
+  void evenForeColorChanged(const QColor& colour);
+  void oddForeColorChanged(const QColor& colour);
+  void briteBackColorChanged(const QColor& colour);
+  void dullBackColorChanged(const QColor& colour);
+  void hiliteHolidaysChanged(bool hilite);
+  void holidaysChanged(const QString& text);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  class Placement;
+  std::unique_ptr<Placement> placement_;
+};
+
+}  // namespace orvanta

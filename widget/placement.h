@@ -1,0 +1,105 @@
+// CalendarWidget::Placement: what a CalendarWidget holds. The control's
+// surface fills the widget, the control is placed on it, and the control's
+// events and notifications come out as the widget's signals.
+//
+// Every call of the host goes through Run: the control's refusals become
+// automationError instead of exceptions crossing Qt, and when the outermost
+// call is done each read-write property that changed announces it once.
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "assembly/qt/qt_placed_control.h"
+#include "control/mirt_ctl.h"
+#include "engine/clock.h"
+#include "orvanta/calendar_widget.h"
+#include "toolkit/qt/qt_backend.h"
+#include "widget/change_notices.h"
+
+namespace orvanta {
+
+class CalendarWidget::Placement final : public control::MirtCtlEvents {
+ public:
+  Placement(CalendarWidget& widget, std::unique_ptr<Clock> clock);
+  ~Placement() override;
+  Placement(const Placement&) = delete;
+  Placement& operator=(const Placement&) = delete;
+
+  control::MirtCtl& Control() { return placed_->Control(); }
+  const control::MirtCtl& Control() const { return placed_->Control(); }
+  assembly::QtPlacedControl& Placed() { return *placed_; }
+  const Clock& TodayClock() const { return *clock_; }
+
+  // Runs call(Control()); a refusal is emitted as automationError, and Run
+  // returns false.
+  template <typename Call>
+  bool Run(Call&& call);
+  // The same, giving the refusal's message back instead of emitting it.
+  template <typename Call>
+  std::optional<QString> Try(Call&& call);
+
+  // A colour value as the grids paint it with the surface's palette.
+  QColor Painted(toolkit::Colour colour) const;
+
+  // The widget's enabled state changed; true when the control's own
+  // Enabled put changed it (the control sends that notification itself).
+  bool EnabledPutRunning() const { return enabledPutRunning_; }
+
+  // The events of the control.
+  void NewDateSelected(bool& bWasClicked) override;
+  void NewShowDateStatistics(bool& bShow) override;
+  void NewOptions() override;
+
+ private:
+  void PropertyChanged(std::string_view name);
+  void SetWidgetEnabled(bool enabled);
+  void AnnounceChanges();
+  // For changes that come with no call of the host (a holiday command of
+  // the menu, a page's Apply): announced once control returns to Qt.
+  void AnnounceChangesSoon();
+
+  CalendarWidget& widget_;
+  std::unique_ptr<Clock> clock_;
+  toolkit::qt::ControlSurface* surface_;  // a Qt child of the widget
+  widget::ChangeNotices notices_;
+  int callsRunning_ = 1;  // the construction counts as one
+  bool announcePending_ = false;
+  bool enabledPutRunning_ = false;
+  // Goes before the clock and the surface it was placed with.
+  std::unique_ptr<assembly::QtPlacedControl> placed_;
+};
+
+template <typename Call>
+std::optional<QString> CalendarWidget::Placement::Try(Call&& call) {
+  std::optional<QString> refusal;
+  {
+    struct Running {
+      int& calls;
+      explicit Running(int& count) : calls(++count) {}
+      ~Running() { --calls; }
+    } running(callsRunning_);
+    try {
+      std::forward<Call>(call)(Control());
+    } catch (const std::exception& e) {
+      // Every refusal of the control is an exception of its own type; none
+      // may cross Qt's event loop.
+      refusal = QString::fromUtf8(e.what());
+    }
+  }
+  if (callsRunning_ == 0) AnnounceChanges();
+  return refusal;
+}
+
+template <typename Call>
+bool CalendarWidget::Placement::Run(Call&& call) {
+  const std::optional<QString> refusal = Try(std::forward<Call>(call));
+  if (refusal) emit widget_.automationError(*refusal);
+  return !refusal;
+}
+
+}  // namespace orvanta
