@@ -1,8 +1,8 @@
 // Small calendar operations shared by the statistics and the view.
 #pragma once
 
-#include "engine/calendar_settings.h"
-#include "engine/date.h"
+#include "calendar_settings.h"
+#include "date.h"
 
 namespace orvanta {
 

@@ -1,7 +1,7 @@
 // Where "today" comes from, so that tests and scripts can pin it.
 #pragma once
 
-#include "engine/date.h"
+#include "date.h"
 
 namespace orvanta {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/date.h"
+#include "date.h"
 
 namespace orvanta {
 

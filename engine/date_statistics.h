@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/date.h"
+#include "date.h"
 
 namespace orvanta {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/date.h"
-#include "engine/holiday_text.h"
+#include "date.h"
+#include "holiday_text.h"
 
 namespace orvanta {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/date.h"
+#include "date.h"
 
 namespace orvanta {
 

@@ -1,9 +1,9 @@
 // The statistics of a date under the Regular or Fiscal calendar.
 #pragma once
 
-#include "engine/calendar_settings.h"
-#include "engine/date.h"
-#include "engine/date_statistics.h"
+#include "calendar_settings.h"
+#include "date.h"
+#include "date_statistics.h"
 
 namespace orvanta {
 

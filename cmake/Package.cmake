@@ -1,0 +1,134 @@
+# The package OrvantaCalendar as `cmake --install` and `cpack` ship it: the
+# imported targets Orvanta::Engine (no Qt) and Orvanta::Widgets (Qt 6
+# Widgets), their headers under <prefix>/include/orvanta/, the CMake config
+# files, and the orvanta tool.
+include(CMakePackageConfigHelpers)
+
+set(ORVANTA_CONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/OrvantaCalendar)
+# Archives that only a static Orvanta::Widgets needs at a host's link time.
+set(ORVANTA_INTERNAL_LIBDIR ${CMAKE_INSTALL_LIBDIR}/orvanta)
+
+# Gives `target`, installed into `destination`, a run path relative to its
+# own folder that reaches the installed libraries, so that it runs from any
+# prefix without LD_LIBRARY_PATH.
+function(orvanta_install_rpath target destination)
+  file(RELATIVE_PATH to_libdir /${destination} /${CMAKE_INSTALL_LIBDIR})
+  if(to_libdir)
+    set_target_properties(${target} PROPERTIES INSTALL_RPATH "\$ORIGIN/${to_libdir}")
+  else()
+    set_target_properties(${target} PROPERTIES INSTALL_RPATH "\$ORIGIN")
+  endif()
+endfunction()
+
+# The libraries of this project that `target` links, directly or through
+# one another, except the engine: it has an export set of its own.
+function(orvanta_internal_libraries target out)
+  set(found)
+  set(pending ${target})
+  while(pending)
+    list(POP_FRONT pending current)
+    get_target_property(links ${current} LINK_LIBRARIES)
+    if(NOT links)
+      continue()
+    endif()
+    foreach(link IN LISTS links)
+      # Skips generator expressions, link flags and the "::@" scope markers.
+      if(NOT TARGET "${link}")
+        continue()
+      endif()
+      get_target_property(aliased ${link} ALIASED_TARGET)
+      if(aliased)
+        set(link ${aliased})
+      endif()
+      get_target_property(imported ${link} IMPORTED)
+      if(NOT imported AND NOT link STREQUAL "orvanta_engine" AND NOT link IN_LIST found)
+        list(APPEND found ${link})
+        list(APPEND pending ${link})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Orvanta::Engine and <orvanta/engine.h>.
+install(TARGETS orvanta_engine EXPORT OrvantaCalendarEngine
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+  PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvanta/engine)
+install(FILES ${PROJECT_SOURCE_DIR}/engine/include/orvanta/engine.h
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvanta)
+install(EXPORT OrvantaCalendarEngine
+  NAMESPACE Orvanta::
+  FILE OrvantaCalendarEngineTargets.cmake
+  DESTINATION ${ORVANTA_CONFIG_DIR})
+
+# Orvanta::Widgets and <orvanta/calendar_widget.h>.
+if(TARGET orvanta_widgets)
+  get_target_property(widgets_type orvanta_widgets TYPE)
+  set(widgets_internal)
+  if(widgets_type STREQUAL "STATIC_LIBRARY")
+    # A host links a static Orvanta::Widgets together with the layers it is
+    # made of; they go into the export set as archives, without headers.
+    orvanta_internal_libraries(orvanta_widgets widgets_internal)
+  else()
+    # Finds the shared engine beside it.
+    set_target_properties(orvanta_widgets PROPERTIES INSTALL_RPATH "\$ORIGIN")
+  endif()
+  install(TARGETS orvanta_widgets EXPORT OrvantaCalendarWidgets
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  if(widgets_internal)
+    install(TARGETS ${widgets_internal} EXPORT OrvantaCalendarWidgets
+      ARCHIVE DESTINATION ${ORVANTA_INTERNAL_LIBDIR})
+  endif()
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/widget/include/orvanta
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+    FILES_MATCHING PATTERN "*.h")
+  install(FILES ${PROJECT_BINARY_DIR}/include/orvanta/widgets_export.h
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvanta
+    OPTIONAL)
+  install(EXPORT OrvantaCalendarWidgets
+    NAMESPACE Orvanta::
+    FILE OrvantaCalendarWidgetsTargets.cmake
+    DESTINATION ${ORVANTA_CONFIG_DIR})
+endif()
+
+# The config file asks for at least the Qt this package was built with.
+if(Qt6_FOUND)
+  set(ORVANTA_QT_VERSION "${Qt6_VERSION_MAJOR}.${Qt6_VERSION_MINOR}")
+else()
+  set(ORVANTA_QT_VERSION 6)
+endif()
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/OrvantaCalendarConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/OrvantaCalendarConfig.cmake
+  INSTALL_DESTINATION ${ORVANTA_CONFIG_DIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/OrvantaCalendarConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES
+  ${PROJECT_BINARY_DIR}/OrvantaCalendarConfig.cmake
+  ${PROJECT_BINARY_DIR}/OrvantaCalendarConfigVersion.cmake
+  DESTINATION ${ORVANTA_CONFIG_DIR})
+
+# The orvanta tool.
+install(TARGETS orvanta RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+orvanta_install_rpath(orvanta ${CMAKE_INSTALL_BINDIR})
+
+# `cpack -G DEB`: one Debian package with all of the above under /usr.
+set(CPACK_PACKAGE_NAME orvanta-calendar)
+set(CPACK_PACKAGE_VENDOR "Orvanta Calendar")
+set(CPACK_PACKAGE_CONTACT "Orvanta Calendar maintainers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+  "Calendar control with Regular and Fiscal (4-4-5, 13x4) calendars for Qt 6 Widgets")
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6 (>= 12)")
+if(TARGET orvanta_widgets)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libqt6widgets6 (>= ${ORVANTA_QT_VERSION})")
+  # find_package(OrvantaCalendar COMPONENTS Widgets) looks for Qt's CMake files.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-base-dev (>= ${ORVANTA_QT_VERSION})")
+endif()
+set(CPACK_SOURCE_IGNORE_FILES "/build/;/\\\\.git/")
+include(CPack)
