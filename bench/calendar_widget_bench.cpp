@@ -1,9 +1,13 @@
-// A month step with its repaint, offscreen: our control on the Qt backend
-// against QCalendarWidget, both at QCalendarWidget's own default size. Each
-// step changes the shown month and then repaints the whole widget at once.
-// After the run the ratio of the two medians (ours / QCalendarWidget's) is
-// printed; the target is 1 or less.
+// The public CalendarWidget against QCalendarWidget, offscreen, both at
+// QCalendarWidget's own default size:
+// - construction and first paint: a new widget, shown and painted once;
+// - a month step with its repaint: ours by a click on the month spinner
+//   (statistics, day grid and both lists), QCalendarWidget by
+//   setCurrentPage to the next month; each followed by a whole repaint.
+// After the run the ratio of the medians (ours / QCalendarWidget's) of each
+// pair is printed beside its target.
 #include <benchmark/benchmark.h>
+#include <orvanta/calendar_widget.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,45 +18,67 @@
 #include <string>
 #include <vector>
 
-#include "apps/demo/placed_control.h"
-#include "engine/clock.h"
-#include "toolkit/qt/qt_backend.h"
-#include "toolkit/qt/qt_widgets.h"
-
 namespace {
+
+const QDate kToday(2000, 6, 15);
 
 // The size both widgets get: QCalendarWidget's size hint.
 QSize CommonSize() {
-  QCalendarWidget calendar;
-  return calendar.sizeHint();
+  static const QSize size = QCalendarWidget().sizeHint();
+  return size;
 }
 
+template <typename Widget>
+void ShowAndPaint(Widget& widget) {
+  widget.resize(CommonSize());
+  widget.show();
+  widget.repaint();
+}
+
+void BM_ConstructAndPaint_Orvanta(benchmark::State& state) {
+  for (auto _ : state) {
+    orvanta::CalendarWidget calendar(kToday);
+    ShowAndPaint(calendar);
+  }
+}
+BENCHMARK(BM_ConstructAndPaint_Orvanta);
+
+void BM_ConstructAndPaint_QCalendarWidget(benchmark::State& state) {
+  for (auto _ : state) {
+    QCalendarWidget calendar;
+    calendar.setSelectedDate(kToday);
+    ShowAndPaint(calendar);
+  }
+}
+BENCHMARK(BM_ConstructAndPaint_QCalendarWidget);
+
 void BM_MonthStepRepaint_Orvanta(benchmark::State& state) {
-  const orvanta::FixedClock clock(orvanta::Date::FromCivil(2000, 6, 15));
-  orvanta::toolkit::qt::ControlSurface surface;
-  surface.resize(CommonSize());
-  orvanta::demo::PlacedControl placed(surface, clock);
-  placed.Control().SetCalendarType(2);
-  surface.show();
+  orvanta::CalendarWidget calendar(kToday);
+  calendar.setCalendarType(orvanta::CalendarWidget::Regular);
+  ShowAndPaint(calendar);
   QApplication::processEvents();
-  QAbstractButton& up = *placed.Backend().FindSpinner("updnMonths")->UpButton();
-  QAbstractButton& down = *placed.Backend().FindSpinner("updnMonths")->DownButton();
+  // The month spinner's two arrows: back, then forward.
+  const QList<QAbstractButton*> arrows =
+      calendar.findChild<QWidget*>(QStringLiteral("updnMonths"))->findChildren<QAbstractButton*>();
+  if (arrows.size() != 2) {
+    state.SkipWithError("the month spinner has no two arrows");
+    return;
+  }
   bool forward = true;
   for (auto _ : state) {
     // Forth and back, so that the steps stay inside the listed years.
-    (forward ? up : down).click();
+    (forward ? arrows[1] : arrows[0])->click();
     forward = !forward;
-    surface.repaint();
+    calendar.repaint();
   }
-  benchmark::DoNotOptimize(placed.Control().DateSelected());
+  benchmark::DoNotOptimize(calendar.dateSelected());
 }
 BENCHMARK(BM_MonthStepRepaint_Orvanta);
 
 void BM_MonthStepRepaint_QCalendarWidget(benchmark::State& state) {
   QCalendarWidget calendar;
-  calendar.resize(CommonSize());
-  calendar.setSelectedDate(QDate(2000, 6, 15));
-  calendar.show();
+  calendar.setSelectedDate(kToday);
+  ShowAndPaint(calendar);
   QApplication::processEvents();
   bool forward = true;
   for (auto _ : state) {
@@ -67,7 +93,7 @@ void BM_MonthStepRepaint_QCalendarWidget(benchmark::State& state) {
 BENCHMARK(BM_MonthStepRepaint_QCalendarWidget);
 
 // Prints as the console reporter does and keeps each benchmark's median
-// (or its only run) for the ratio.
+// (or its only run) for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -80,12 +106,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
   }
 
-  void PrintRatio() const {
-    const auto ours = times_.find("BM_MonthStepRepaint_Orvanta");
-    const auto theirs = times_.find("BM_MonthStepRepaint_QCalendarWidget");
+  void PrintRatio(const std::string& pair, double target) const {
+    const auto ours = times_.find("BM_" + pair + "_Orvanta");
+    const auto theirs = times_.find("BM_" + pair + "_QCalendarWidget");
     if (ours == times_.end() || theirs == times_.end() || theirs->second <= 0) return;
-    std::printf("ratio Orvanta / QCalendarWidget: %.3f (target <= 1)\n",
-                ours->second / theirs->second);
+    std::printf("%s ratio Orvanta / QCalendarWidget: %.3f (target <= %.2f)\n", pair.c_str(),
+                ours->second / theirs->second, target);
   }
 
  private:
@@ -101,7 +127,8 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio();
+  reporter.PrintRatio("ConstructAndPaint", 1.0);
+  reporter.PrintRatio("MonthStepRepaint", 0.25);
   benchmark::Shutdown();
   return 0;
 }

@@ -3,11 +3,9 @@
 #include <QApplication>
 #include <QPixmap>
 #include <iostream>
-#include <memory>
 #include <vector>
 
 #include "apps/demo/demo_window.h"
-#include "engine/clock.h"
 
 namespace orvanta::demo {
 namespace {
@@ -46,10 +44,13 @@ DemoOptions ParseDemoOptions(std::span<const std::string_view> arguments) {
       Assign(options.screenshot, option, value);
     } else {
       if (options.today) throw DemoUsageError("--today given twice");
-      options.today = ParseIsoDate(value);
-      if (!options.today) {
+      const QDate today =
+          QDate::fromString(QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())),
+                            QStringLiteral("yyyy-MM-dd"));
+      if (!today.isValid()) {
         throw DemoUsageError("--today needs a date YYYY-MM-DD, not '" + std::string(value) + "'");
       }
+      options.today = today;
     }
   }
   return options;
@@ -80,13 +81,7 @@ int RunDemo(int argc, char** argv) {
   }
 
   QApplication application(argc, argv);
-  std::unique_ptr<Clock> clock;
-  if (options.today) {
-    clock = std::make_unique<FixedClock>(*options.today);
-  } else {
-    clock = std::make_unique<SystemClock>();
-  }
-  DemoWindow window(*clock);
+  DemoWindow window(options.today);
   if (options.load) {
     if (const auto error = window.OpenForm(QString::fromStdString(*options.load))) {
       std::cerr << "orvanta-demo: " << *error << '\n';

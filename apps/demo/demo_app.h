@@ -1,13 +1,12 @@
 // The orvanta-demo program: its options and its run.
 #pragma once
 
+#include <QDate>
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include "engine/date.h"
 
 namespace orvanta::demo {
 
@@ -19,7 +18,7 @@ class DemoUsageError : public std::runtime_error {
 
 struct DemoOptions {
   std::optional<std::string> load;        // a form file to open at the start
-  std::optional<Date> today;              // a fixed date for Today
+  std::optional<QDate> today;             // a fixed date for Today
   std::optional<std::string> screenshot;  // a PNG to write instead of running
   bool help = false;
 };

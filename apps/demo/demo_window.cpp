@@ -8,22 +8,16 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <exception>
-#include <filesystem>
 
-#include "apps/common/form_file.h"
+#include "apps/demo/form_json.h"
 #include "apps/demo/property_editor.h"
 #include "apps/demo/statistics_panel.h"
-#include "control/dispatch_table.h"
 
 namespace orvanta::demo {
 namespace {
 
-// The size a control gets when placed on a form, in twips, and how much
-// larger the demo shows it: at 96 dpi the control alone looks small on a
-// desktop.
-constexpr toolkit::Twips kPlacedWidth = 3345;
-constexpr toolkit::Twips kPlacedHeight = 2985;
+// How much larger than its default size the demo shows the widget: at
+// 96 dpi the control alone looks small on a desktop.
 constexpr double kDesktopScale = 1.5;
 constexpr int kFormMargin = 12;
 
@@ -35,52 +29,33 @@ QGroupBox* Titled(const QString& title, QWidget* content) {
   return box;
 }
 
-std::filesystem::path FilePath(const QString& path) {
-  return std::filesystem::path(path.toStdU16String());
+QString OnOff(bool value) {
+  return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
 }  // namespace
 
-class DemoWindow::EventSink final : public control::MirtCtlEvents {
- public:
-  explicit EventSink(DemoWindow& window) : window_(window) {}
-  void NewDateSelected(bool& bWasClicked) override {
-    window_.Log(bWasClicked ? "event NewDateSelected true" : "event NewDateSelected false");
-    window_.RefreshPanels();
-  }
-  void NewShowDateStatistics(bool& bShow) override {
-    window_.Log(bShow ? "event NewShowDateStatistics true" : "event NewShowDateStatistics false");
-  }
-  void NewOptions() override { window_.Log("event NewOptions"); }
-
- private:
-  DemoWindow& window_;
-};
-
-DemoWindow::DemoWindow(const Clock& clock, QWidget* parent)
-    : QMainWindow(parent), clock_(clock), sink_(std::make_unique<EventSink>(*this)) {
+DemoWindow::DemoWindow(std::optional<QDate> today, QWidget* parent)
+    : QMainWindow(parent), today_(today) {
   setWindowTitle(tr("Orvanta Calendar Demo"));
   BuildLayout();
   BuildMenus();
   NewControl();
+  SizeToCalendar();
 }
 
 DemoWindow::~DemoWindow() {
-  // The editors must not reach the control while it goes.
-  properties_->SetControl(nullptr);
-  placed_.reset();
+  // The editors must not reach the widget while it goes.
+  properties_->SetCalendar(nullptr);
+  delete calendar_;
 }
 
 void DemoWindow::BuildLayout() {
-  surface_ = new toolkit::qt::ControlSurface;
   auto* formArea = new QWidget;
-  auto* formLayout = new QVBoxLayout(formArea);
-  formLayout->setContentsMargins(kFormMargin, kFormMargin, kFormMargin, kFormMargin);
-  formLayout->addWidget(surface_);
-  surface_->setMinimumSize(120, 100);
+  formLayout_ = new QVBoxLayout(formArea);
+  formLayout_->setContentsMargins(kFormMargin, kFormMargin, kFormMargin, kFormMargin);
 
   properties_ = new PropertyEditor;
-  properties_->onError = [this](std::string_view message) { Log("error " + std::string(message)); };
   properties_->onEdited = [this] { RefreshPanels(); };
   statistics_ = new StatisticsPanel;
   log_ = new QPlainTextEdit;
@@ -100,20 +75,21 @@ void DemoWindow::BuildLayout() {
   outer->setStretchFactor(0, 1);
   setCentralWidget(outer);
 
-  // The control keeps its own proportions at the start.
-  const int width = toolkit::qt::TwipsToPixelsX(
-      *surface_, static_cast<toolkit::Twips>(kPlacedWidth * kDesktopScale));
-  const int height = toolkit::qt::TwipsToPixelsY(
-      *surface_, static_cast<toolkit::Twips>(kPlacedHeight * kDesktopScale));
+  top_ = top;
+  outer_ = outer;
+}
+
+void DemoWindow::SizeToCalendar() {
+  // The widget keeps its own proportions at the start.
+  const QSize placed = calendar_->sizeHint() * kDesktopScale;
   constexpr int kSideWidth = 380;
   constexpr int kLogHeight = 160;
-  top->setSizes({width + 2 * kFormMargin, kSideWidth});
-  outer->setSizes({height + 2 * kFormMargin, kLogHeight});
-  surface_->resize(width, height);
-  // Room for a good part of the property list beside a small control.
+  top_->setSizes({placed.width() + 2 * kFormMargin, kSideWidth});
+  outer_->setSizes({placed.height() + 2 * kFormMargin, kLogHeight});
+  // Room for a good part of the property list beside a small widget.
   constexpr int kLeastHeight = 680;
-  resize(width + 2 * kFormMargin + kSideWidth + 24,
-         std::max(height + 2 * kFormMargin + kLogHeight + 80, kLeastHeight));
+  resize(placed.width() + 2 * kFormMargin + kSideWidth + 24,
+         std::max(placed.height() + 2 * kFormMargin + kLogHeight + 80, kLeastHeight));
 }
 
 void DemoWindow::BuildMenus() {
@@ -126,12 +102,14 @@ void DemoWindow::BuildMenus() {
   file->addAction(tr("&Quit"), QKeySequence::Quit, this, [this] { close(); });
 
   QMenu* control = menuBar()->addMenu(tr("&Control"));
-  control->addAction(tr("&Options..."), this,
-                     [this] { RunCommand([this] { placed_->ShowPropertyPages(); }); });
-  control->addAction(tr("&About..."), this,
-                     [this] { RunCommand([this] { placed_->Control().ShowAboutBox(); }); });
+  control->addAction(tr("&Options..."), this, [this] {
+    calendar_->showPropertyPages();
+    RefreshPanels();
+  });
+  control->addAction(tr("&About..."), this, [this] { calendar_->showAboutBox(); });
   control->addAction(tr("&Refresh"), QKeySequence::Refresh, this, [this] {
-    RunCommand([this] { control::CallMethod(placed_->Control(), "RefreshGrid", {}); });
+    calendar_->refreshGrid();
+    RefreshPanels();
   });
 }
 
@@ -142,62 +120,73 @@ void DemoWindow::NewControl() {
 
 std::optional<std::string> DemoWindow::OpenForm(const QString& path) {
   try {
-    const host::FormPropertyBag bag = host::LoadForm(FilePath(path));
-    Place(&bag);
-  } catch (const host::FormFileError& e) {
+    const QVariantMap saved = ReadFormFile(path);
+    if (const std::optional<QString> refusal = Place(&saved)) {
+      // A saved value the widget refuses; the message names the property.
+      return (path + QStringLiteral(": ") + *refusal).toStdString();
+    }
+  } catch (const FormFileError& e) {
     return e.what();
-  } catch (const std::exception& e) {
-    // A saved value the control refuses; the message names the property.
-    return path.toStdString() + ": " + e.what();
   }
   formPath_ = path;
   return std::nullopt;
 }
 
 std::optional<std::string> DemoWindow::SaveForm(const QString& path) {
-  host::FormPropertyBag bag;
-  placed_->Control().WriteProperties(bag);
   try {
-    host::SaveForm(bag, FilePath(path));
-  } catch (const host::FormFileError& e) {
+    WriteFormFile(calendar_->saveProperties(), path);
+  } catch (const FormFileError& e) {
     return e.what();
   }
   formPath_ = path;
   return std::nullopt;
 }
 
-void DemoWindow::Place(const toolkit::PropertyBag* saved) {
-  auto placed = std::make_unique<PlacedControl>(
-      *surface_, clock_, saved, PlacedControl::Hooks{sink_.get(), [this](std::string_view name) {
-                                                       Log("changed " + std::string(name));
-                                                       properties_->Refresh();
-                                                     }});
-  properties_->SetControl(&placed->Control());
-  placed_ = std::move(placed);
-  RefreshPanels();
+CalendarWidget* DemoWindow::CreateCalendar() {
+  auto* calendar = today_ ? new CalendarWidget(*today_) : new CalendarWidget;
+  connect(calendar, &CalendarWidget::propertyChanged, this, [this](const QString& name) {
+    Log(QStringLiteral("changed ") + name);
+    properties_->Refresh();
+  });
+  connect(calendar, &CalendarWidget::newDateSelected, this, [this](bool wasClicked) {
+    Log(QStringLiteral("event NewDateSelected ") + OnOff(wasClicked));
+    RefreshPanels();
+  });
+  connect(calendar, &CalendarWidget::newShowDateStatistics, this,
+          [this](bool show) { Log(QStringLiteral("event NewShowDateStatistics ") + OnOff(show)); });
+  connect(calendar, &CalendarWidget::newOptions, this,
+          [this] { Log(QStringLiteral("event NewOptions")); });
+  connect(calendar, &CalendarWidget::automationError, this,
+          [this](const QString& message) { Log(QStringLiteral("error ") + message); });
+  return calendar;
 }
 
-void DemoWindow::Log(std::string_view line) {
-  log_->appendPlainText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+std::optional<QString> DemoWindow::Place(const QVariantMap* saved) {
+  CalendarWidget* calendar = CreateCalendar();
+  if (saved != nullptr) {
+    QString refusal;
+    if (!calendar->restoreProperties(*saved, &refusal)) {
+      delete calendar;
+      return refusal;
+    }
+  }
+  properties_->SetCalendar(nullptr);
+  delete calendar_;
+  calendar_ = calendar;
+  calendar_->setMinimumSize(120, 100);
+  formLayout_->addWidget(calendar_);
+  properties_->SetCalendar(calendar_);
+  RefreshPanels();
+  return std::nullopt;
+}
+
+void DemoWindow::Log(const QString& line) {
+  log_->appendPlainText(line);
 }
 
 void DemoWindow::RefreshPanels() {
-  statistics_->Refresh(CurrentControl());
+  statistics_->Refresh(calendar_);
   properties_->Refresh();
-}
-
-control::MirtCtl* DemoWindow::CurrentControl() {
-  return placed_ ? &placed_->Control() : nullptr;
-}
-
-template <typename Command>
-void DemoWindow::RunCommand(Command command) {
-  try {
-    command();
-  } catch (const std::exception& e) {
-    Log("error " + std::string(e.what()));
-  }
-  RefreshPanels();
 }
 
 void DemoWindow::ChooseAndOpen() {

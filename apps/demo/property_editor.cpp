@@ -5,21 +5,20 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMetaEnum>
+#include <QMetaProperty>
 #include <QPushButton>
-#include <exception>
 
 #include "apps/demo/value_text.h"
-#include "control/dispatch_table.h"
-#include "toolkit/qt/qt_backend.h"
 
 namespace orvanta::demo {
 namespace {
 
-const control::EnumInfo* FindEnum(std::string_view type) {
-  for (const control::EnumInfo& info : control::Enums()) {
-    if (info.name == type) return &info;
-  }
-  return nullptr;
+// A colour as the automation interface numbers it: 0x00BBGGRR.
+double ColourNumber(const QColor& colour) {
+  return static_cast<double>(static_cast<quint32>(colour.red()) |
+                             (static_cast<quint32>(colour.green()) << 8) |
+                             (static_cast<quint32>(colour.blue()) << 16));
 }
 
 QString ColourStyle(const QColor& colour) {
@@ -37,108 +36,107 @@ PropertyEditor::PropertyEditor(QWidget* parent) : QTableWidget(parent) {
   horizontalHeader()->setStretchLastSection(true);
   setSelectionMode(QAbstractItemView::NoSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  for (const control::MemberInfo* property :
-       control::Properties(control::PropertyAccess::ReadWrite)) {
-    const control::MemberInfo& member = *property;
-    const std::string name(member.name);
-    const int row = rowCount();
-    insertRow(row);
-    auto* label = new QTableWidgetItem(QString::fromStdString(name));
-    label->setToolTip(QString::fromUtf8(member.helpString.data(),
-                                        static_cast<qsizetype>(member.helpString.size())));
-    setItem(row, 0, label);
-    QWidget* editor = CreateEditor(name, std::string(member.type));
-    setCellWidget(row, 1, editor);
-    rows_.push_back({name, std::string(member.type), editor});
+  const QMetaObject& meta = CalendarWidget::staticMetaObject;
+  for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+    const QMetaProperty property = meta.property(i);
+    if (!property.isWritable()) continue;
+    const QString name = AutomationName(property.name());
+    AddRow(name, CreateEditor(name, property));
   }
+  // Enabled is QWidget's own property; the control follows it.
+  const QString enabled = QStringLiteral("Enabled");
+  AddRow(enabled, CreateEditor(enabled, QWidget::staticMetaObject.property(
+                                            QWidget::staticMetaObject.indexOfProperty("enabled"))));
   resizeColumnToContents(0);
-  SetControl(nullptr);
+  SetCalendar(nullptr);
 }
 
-QWidget* PropertyEditor::CreateEditor(const std::string& name, const std::string& type) {
-  if (type == "Boolean") {
+void PropertyEditor::AddRow(const QString& name, QWidget* editor) {
+  const int row = rowCount();
+  insertRow(row);
+  setItem(row, 0, new QTableWidgetItem(name));
+  setCellWidget(row, 1, editor);
+  rows_.push_back({name, editor});
+}
+
+QWidget* PropertyEditor::CreateEditor(const QString& name, const QMetaProperty& property) {
+  if (property.metaType().id() == QMetaType::Bool) {
     auto* box = new QCheckBox;
     connect(box, &QCheckBox::clicked, this, [this, name](bool checked) { Put(name, checked); });
     return box;
   }
-  if (const control::EnumInfo* info = FindEnum(type)) {
+  if (property.isEnumType()) {
     auto* list = new QComboBox;
-    for (const control::EnumMemberInfo& entry : info->members) {
-      list->addItem(QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size())),
-                    entry.value);
+    const QMetaEnum enumeration = property.enumerator();
+    for (int k = 0; k < enumeration.keyCount(); ++k) {
+      list->addItem(QString::fromLatin1(enumeration.key(k)), enumeration.value(k));
     }
-    connect(list, &QComboBox::activated, this, [this, name, list](int index) {
-      Put(name, static_cast<std::int32_t>(list->itemData(index).toInt()));
-    });
+    connect(list, &QComboBox::activated, this,
+            [this, name, list](int index) { Put(name, list->itemData(index).toInt()); });
     return list;
   }
-  if (type == "OLE_COLOR") {
+  if (property.metaType().id() == QMetaType::QColor) {
     auto* swatch = new QPushButton;
-    connect(swatch, &QPushButton::clicked, this, [this, name] {
-      if (control_ == nullptr) return;
-      const auto value = control::GetProperty(*control_, name).NumericValue().value_or(0);
-      const QColor chosen =
-          QColorDialog::getColor(toolkit::qt::ToQColor(static_cast<toolkit::Colour>(value)), this,
-                                 QString::fromStdString(name));
-      if (chosen.isValid()) {
-        Put(name, static_cast<double>(toolkit::qt::FromQColor(chosen)));
-      }
+    const QByteArray propertyName = property.name();
+    connect(swatch, &QPushButton::clicked, this, [this, name, propertyName] {
+      if (calendar_ == nullptr) return;
+      const QColor chosen = QColorDialog::getColor(
+          calendar_->property(propertyName.constData()).value<QColor>(), this, name);
+      if (chosen.isValid()) Put(name, ColourNumber(chosen));
     });
     return swatch;
   }
   auto* line = new QLineEdit;
+  const QMetaType type = property.metaType();
   // Enter and leaving the field both end an edit; only a changed text is
   // applied, so the second of the two does nothing.
   connect(line, &QLineEdit::editingFinished, this, [this, name, type, line] {
-    if (line->isModified()) Put(name, ParseTypedValue(type, line->text().toStdString()));
+    if (line->isModified()) Put(name, ParseTypedValue(type, line->text()));
   });
   return line;
 }
 
-void PropertyEditor::SetControl(control::MirtCtl* control) {
-  control_ = control;
-  for (const Row& row : rows_) row.editor->setEnabled(control_ != nullptr);
+void PropertyEditor::SetCalendar(CalendarWidget* calendar) {
+  calendar_ = calendar;
+  for (const Row& row : rows_) row.editor->setEnabled(calendar_ != nullptr);
   Refresh();
 }
 
 void PropertyEditor::Refresh() {
-  if (control_ == nullptr) return;
+  if (calendar_ == nullptr) return;
   for (const Row& row : rows_) Show(row);
 }
 
-QWidget* PropertyEditor::Editor(std::string_view name) const {
+QWidget* PropertyEditor::Editor(const QString& name) const {
   for (const Row& row : rows_) {
     if (row.name == name) return row.editor;
   }
   return nullptr;
 }
 
-void PropertyEditor::Put(const std::string& name, toolkit::Variant value) {
-  if (control_ == nullptr) return;
-  try {
-    control::PutProperty(*control_, name, std::move(value));
-  } catch (const std::exception& e) {
-    // DispatchError, DateRangeError and whatever else a setter refuses
-    // with: the control kept its value.
-    if (onError) onError(e.what());
-  }
+void PropertyEditor::Put(const QString& name, const QVariant& value) {
+  if (calendar_ == nullptr) return;
+  // A refused value is reported through the widget's automationError; the
+  // control keeps the value it had, which Refresh shows again.
+  calendar_->invoke(name, {value});
   Refresh();
   if (onEdited) onEdited();
 }
 
 void PropertyEditor::Show(const Row& row) {
-  const toolkit::Variant value = control::GetProperty(*control_, row.name);
+  const QVariant value = calendar_->invoke(row.name);
   if (auto* box = qobject_cast<QCheckBox*>(row.editor)) {
-    box->setChecked(value.Type() == toolkit::VariantType::Boolean && value.AsBoolean());
+    box->setChecked(value.toBool());
   } else if (auto* list = qobject_cast<QComboBox*>(row.editor)) {
     // A stored value that names no member selects no entry.
-    list->setCurrentIndex(list->findData(static_cast<int>(value.NumericValue().value_or(0))));
+    list->setCurrentIndex(list->findData(value.toInt()));
   } else if (auto* swatch = qobject_cast<QPushButton*>(row.editor)) {
-    const auto colour = static_cast<toolkit::Colour>(value.NumericValue().value_or(0));
+    const quint32 colour = value.toUInt();
     swatch->setText(QStringLiteral("&H%1&").arg(colour, 8, 16, QLatin1Char('0')).toUpper());
-    swatch->setStyleSheet(ColourStyle(toolkit::qt::ToQColor(colour)));
+    swatch->setStyleSheet(
+        ColourStyle(calendar_->property(PropertyName(row.name).constData()).value<QColor>()));
   } else if (auto* line = qobject_cast<QLineEdit*>(row.editor)) {
-    line->setText(QString::fromStdString(ValueText(value)));  // also clears isModified
+    line->setText(ValueText(value));  // also clears isModified
   }
 }
 

@@ -1,10 +1,11 @@
 #include "apps/demo/statistics_panel.h"
 
+#include <orvanta/calendar_widget.h>
+
 #include <QHeaderView>
-#include <string>
+#include <QMetaProperty>
 
 #include "apps/demo/value_text.h"
-#include "control/dispatch_table.h"
 
 namespace orvanta::demo {
 
@@ -14,34 +15,30 @@ StatisticsPanel::StatisticsPanel(QWidget* parent) : QTableWidget(parent) {
   verticalHeader()->hide();
   horizontalHeader()->setStretchLastSection(true);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  for (const control::MemberInfo* property :
-       control::Properties(control::PropertyAccess::ReadOnly)) {
-    const control::MemberInfo& member = *property;
+  const QMetaObject& meta = CalendarWidget::staticMetaObject;
+  for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+    const QMetaProperty property = meta.property(i);
+    if (property.isWritable()) continue;
+    const QString name = AutomationName(property.name());
     const int row = rowCount();
     insertRow(row);
-    setItem(row, 0,
-            new QTableWidgetItem(
-                QString::fromUtf8(member.name.data(), static_cast<qsizetype>(member.name.size()))));
+    setItem(row, 0, new QTableWidgetItem(name));
     setItem(row, 1, new QTableWidgetItem);
   }
   resizeColumnToContents(0);
 }
 
-void StatisticsPanel::Refresh(control::MirtCtl* control) {
+void StatisticsPanel::Refresh(CalendarWidget* calendar) {
   for (int row = 0; row < rowCount(); ++row) {
     QString text;
-    if (control != nullptr) {
-      const std::string name = item(row, 0)->text().toStdString();
-      text = QString::fromStdString(ValueText(control::GetProperty(*control, name)));
-    }
+    if (calendar != nullptr) text = ValueText(calendar->invoke(item(row, 0)->text()));
     item(row, 1)->setText(text);
   }
 }
 
-QString StatisticsPanel::Value(std::string_view name) const {
-  const QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+QString StatisticsPanel::Value(const QString& name) const {
   for (int row = 0; row < rowCount(); ++row) {
-    if (item(row, 0)->text() == wanted) return item(row, 1)->text();
+    if (item(row, 0)->text() == name) return item(row, 1)->text();
   }
   return {};
 }

@@ -1,12 +1,14 @@
-// StatisticsPanel: every read-only property of a control (the statistics
-// record of DateSelected and the two month lists) as name and value text.
+// StatisticsPanel: every read-only property of a calendar widget (the
+// statistics of the selected date and the two month lists) as its
+// automation name and value text.
 #pragma once
 
 #include <QString>
 #include <QTableWidget>
-#include <string_view>
 
-#include "control/mirt_ctl.h"
+namespace orvanta {
+class CalendarWidget;
+}
 
 namespace orvanta::demo {
 
@@ -15,10 +17,10 @@ class StatisticsPanel final : public QTableWidget {
   explicit StatisticsPanel(QWidget* parent = nullptr);
 
   // Reads every value afresh; nullptr empties the values.
-  void Refresh(control::MirtCtl* control);
+  void Refresh(CalendarWidget* calendar);
 
   // The shown text of a property; empty for an unknown name. For tests.
-  QString Value(std::string_view name) const;
+  QString Value(const QString& name) const;
 };
 
 }  // namespace orvanta::demo

@@ -1,74 +1,59 @@
 #include "apps/demo/value_text.h"
 
-#include <charconv>
-#include <cmath>
-#include <optional>
-
-#include "engine/date.h"
+#include <QDate>
+#include <QDateTime>
+#include <QStringList>
+#include <QVariantList>
 
 namespace orvanta::demo {
-namespace {
 
-std::string NumberText(double number) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-  return std::string(buffer, result.ptr);
-}
-
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-std::optional<double> ParseNumber(std::string_view text) {
-  double number = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() ||
-      !std::isfinite(number)) {
-    return std::nullopt;
+QString ValueText(const QVariant& value) {
+  switch (value.typeId()) {
+    case QMetaType::Bool:
+      return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QMetaType::QDate:
+      return value.toDate().toString(Qt::ISODate);
+    case QMetaType::QDateTime:
+      return value.toDateTime().toString(Qt::ISODate);
+    case QMetaType::Double:
+      return QString::number(value.toDouble(), 'g', 17);
+    default:
+      break;
   }
-  return number;
+  if (value.canConvert<QVariantList>() && value.typeId() != QMetaType::QString) {
+    QStringList items;
+    for (const QVariant& item : value.value<QVariantList>()) items << ValueText(item);
+    return QLatin1Char('[') + items.join(QStringLiteral(", ")) + QLatin1Char(']');
+  }
+  return value.toString();
 }
 
-}  // namespace
-
-std::string ValueText(const toolkit::Variant& value) {
-  using toolkit::VariantType;
-  switch (value.Type()) {
-    case VariantType::Empty:
-      return "";
-    case VariantType::Boolean:
-      return value.AsBoolean() ? "true" : "false";
-    case VariantType::Integer:
-    case VariantType::Long:
-    case VariantType::Double:
-      return NumberText(*value.NumericValue());
-    case VariantType::Date:
-      return ToIsoString(value.AsDate());
-    case VariantType::String:
-      return value.AsString();
-    case VariantType::IntegerArray: {
-      std::string text = "[";
-      for (const std::int16_t offset : value.AsIntegerArray()) {
-        if (text.size() > 1) text += ", ";
-        text += std::to_string(offset);
-      }
-      return text + "]";
-    }
+QVariant ParseTypedValue(QMetaType type, const QString& text) {
+  if (type.id() == QMetaType::QString) return text;
+  const QString trimmed = text.trimmed();
+  if (type.id() == QMetaType::QDate) {
+    const QDate date = QDate::fromString(trimmed, Qt::ISODate);
+    if (date.isValid()) return date;
   }
-  return "";
+  if (type.id() == QMetaType::Bool && (trimmed == "true" || trimmed == "false")) {
+    return trimmed == QStringLiteral("true");
+  }
+  bool number = false;
+  const double value = trimmed.toDouble(&number);
+  if (number) return value;
+  return text;
 }
 
-toolkit::Variant ParseTypedValue(std::string_view type, std::string_view text) {
-  if (type == "String") return std::string(text);
-  const std::string_view trimmed = Trimmed(text);
-  if (type == "Date") {
-    if (const auto date = ParseIsoDate(trimmed)) return *date;
-  }
-  if (type == "Boolean" && (trimmed == "true" || trimmed == "false")) return trimmed == "true";
-  if (const auto number = ParseNumber(trimmed)) return *number;
-  return std::string(text);
+QString AutomationName(const char* propertyName) {
+  QString name = QString::fromLatin1(propertyName);
+  if (!name.isEmpty()) name[0] = name[0].toUpper();
+  return name;
+}
+
+QByteArray PropertyName(const QString& automationName) {
+  QByteArray name = automationName.toLatin1();
+  if (!name.isEmpty()) name[0] = static_cast<char>(QChar::toLower(static_cast<char32_t>(name[0])));
+  return name;
 }
 
 }  // namespace orvanta::demo

@@ -19,20 +19,12 @@
 #include "apps/demo/property_editor.h"
 #include "apps/demo/statistics_panel.h"
 #include "apps/demo/value_text.h"
-#include "control/dispatch_table.h"
-#include "engine/clock.h"
 #include "support/qt_drivers.h"
-#include "toolkit/qt/qt_backend.h"
-#include "toolkit/qt/qt_widgets.h"
 
 namespace {
 
-using orvanta::Date;
+using orvanta::CalendarWidget;
 using orvanta::testing::WhenModal;
-using orvanta::toolkit::Variant;
-
-constexpr std::int32_t kFiscal = 1;
-constexpr std::int32_t kRegular = 2;
 
 QStringList LogLines(const QPlainTextEdit& log) {
   return log.toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -52,6 +44,11 @@ void WriteFile(const QString& path, const QByteArray& text) {
 QByteArray ReadFile(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The middle of a cell of the day grid (six rows of seven days).
+QPoint CellCentre(const QWidget& grid, int row, int col) {
+  return {grid.width() * (2 * col + 1) / 14, grid.height() * (2 * row + 1) / 12};
 }
 
 }  // namespace
@@ -75,20 +72,20 @@ class DemoWindowTest final : public QObject {
   void commandLines();
 
  private:
-  orvanta::control::MirtCtl& Control() { return window_->Placed().Control(); }
+  CalendarWidget& Calendar() { return window_->Calendar(); }
+  QWidget& DayGrid() { return *Calendar().findChild<QWidget*>(QStringLiteral("CalGrid")); }
   int ComboBoxesOnTheForm() {
-    return static_cast<int>(window_->Surface().findChildren<QComboBox*>().size());
+    return static_cast<int>(Calendar().parentWidget()->findChildren<QComboBox*>().size());
   }
 
-  const orvanta::FixedClock clock_{Date::FromCivil(2000, 1, 1)};
   std::unique_ptr<orvanta::demo::DemoWindow> window_;
 };
 
 void DemoWindowTest::init() {
-  window_ = std::make_unique<orvanta::demo::DemoWindow>(clock_);
+  window_ = std::make_unique<orvanta::demo::DemoWindow>(QDate(2000, 1, 1));
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-  Control().SetCalendarType(kRegular);
+  Calendar().setCalendarType(CalendarWidget::Regular);
 }
 
 void DemoWindowTest::cleanup() {
@@ -96,9 +93,8 @@ void DemoWindowTest::cleanup() {
 }
 
 void DemoWindowTest::statisticsFollowAClick() {
-  orvanta::toolkit::qt::QtGrid& grid = *window_->Placed().Backend().FindGrid("CalGrid");
   // Regular, Sunday first: row 2, column 3 is Wednesday 12 January 2000.
-  QTest::mouseClick(grid.View(), Qt::LeftButton, {}, grid.CellRect(2, 3).center());
+  QTest::mouseClick(&DayGrid(), Qt::LeftButton, {}, CellCentre(DayGrid(), 2, 3));
 
   const orvanta::demo::StatisticsPanel& statistics = window_->Statistics();
   QCOMPARE(statistics.Value("DayOfYear"), QStringLiteral("12"));
@@ -164,7 +160,7 @@ void DemoWindowTest::typedValuesApplyOrAreRefused() {
       QTest::keyClick(box, Qt::Key_Return);
     });
   }
-  auto* edit = qobject_cast<QLineEdit*>(window_->Properties().Editor(property.toStdString()));
+  auto* edit = qobject_cast<QLineEdit*>(window_->Properties().Editor(property));
   QVERIFY(edit != nullptr);
   const qsizetype before = LogLines(window_->EventLog()).size();
   edit->selectAll();
@@ -176,9 +172,7 @@ void DemoWindowTest::typedValuesApplyOrAreRefused() {
   }
   QCOMPARE(edit->text(), shown);
   QCOMPARE(*boxes, message.isEmpty() ? QStringList() : QStringList{message});
-  QCOMPARE(QString::fromStdString(orvanta::demo::ValueText(
-               orvanta::control::GetProperty(Control(), property.toStdString()))),
-           shown);
+  QCOMPARE(orvanta::demo::ValueText(Calendar().invoke(property)), shown);
 }
 
 void DemoWindowTest::listsAndCheckBoxesApply() {
@@ -186,16 +180,16 @@ void DemoWindowTest::listsAndCheckBoxesApply() {
   QVERIFY(calendarType != nullptr);
   QCOMPARE(calendarType->currentText(), QStringLiteral("Regular"));
   QTest::keyClick(calendarType, Qt::Key_Up);
-  QCOMPARE(Control().CalendarType(), kFiscal);
+  QCOMPARE(Calendar().calendarType(), CalendarWidget::Fiscal);
 
   auto* hilite = qobject_cast<QCheckBox*>(window_->Properties().Editor("HiliteHolidays"));
   QVERIFY(hilite != nullptr);
   QTest::keyClick(hilite, Qt::Key_Space);
-  QVERIFY(Control().HiliteHolidays());
+  QVERIFY(Calendar().hiliteHolidays());
   QVERIFY(LogLines(window_->EventLog()).contains(QStringLiteral("changed HiliteHolidays")));
 
   // A change made elsewhere shows in the editor at once.
-  Control().SetCalendarType(kRegular);
+  Calendar().setCalendarType(CalendarWidget::Regular);
   QCOMPARE(calendarType->currentText(), QStringLiteral("Regular"));
 }
 
@@ -203,17 +197,17 @@ void DemoWindowTest::savedFormOpensAgain() {
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
   const QString path = dir.filePath("calendar.json");
-  Control().SetHolidays("17|7/4,|");
+  Calendar().setHolidays(QStringLiteral("17|7/4,|"));
   QCOMPARE(window_->SaveForm(path), std::nullopt);
   QCOMPARE(window_->FormPath(), path);
 
   window_->NewControl();
-  QCOMPARE(Control().CalendarType(), kFiscal);
+  QCOMPARE(Calendar().calendarType(), CalendarWidget::Fiscal);
   QVERIFY(window_->FormPath().isEmpty());
 
   QCOMPARE(window_->OpenForm(path), std::nullopt);
-  QCOMPARE(Control().CalendarType(), kRegular);
-  QCOMPARE(QString::fromStdString(Control().Holidays()), QStringLiteral("17|7/4,|"));
+  QCOMPARE(Calendar().calendarType(), CalendarWidget::Regular);
+  QCOMPARE(Calendar().holidays(), QStringLiteral("17|7/4,|"));
   QCOMPARE(window_->FormPath(), path);
   auto* calendarType = qobject_cast<QComboBox*>(window_->Properties().Editor("CalendarType"));
   QCOMPARE(calendarType->currentText(), QStringLiteral("Regular"));
@@ -234,20 +228,19 @@ void DemoWindowTest::badFormChangesNothing() {
   const QString bad = dir.filePath("bad.json");
   QCOMPARE(window_->SaveForm(good), std::nullopt);
   WriteFile(bad, text);
-  Control().SetFirstDayOfWeek(2);  // unsaved, and kept all the same
+  Calendar().setFirstDayOfWeek(CalendarWidget::Monday);  // unsaved, and kept all the same
 
   const std::optional<std::string> error = window_->OpenForm(bad);
   QVERIFY(error.has_value());
   QVERIFY2(QString::fromStdString(*error).contains(QStringLiteral("bad.json")), error->c_str());
-  QCOMPARE(Control().CalendarType(), kRegular);
-  QCOMPARE(Control().FirstDayOfWeek(), 2);
+  QCOMPARE(Calendar().calendarType(), CalendarWidget::Regular);
+  QCOMPARE(Calendar().firstDayOfWeek(), CalendarWidget::Monday);
   QCOMPARE(window_->FormPath(), good);
   QCOMPARE(ReadFile(bad), text);
   QCOMPARE(ComboBoxesOnTheForm(), 2);
   // The control still answers the user.
-  orvanta::toolkit::qt::QtGrid& grid = *window_->Placed().Backend().FindGrid("CalGrid");
-  QTest::keyClick(grid.View(), Qt::Key_Left);
-  QCOMPARE(ToIsoString(Control().DateSelected()), std::string("1999-12-31"));
+  QTest::keyClick(&DayGrid(), Qt::Key_Left);
+  QCOMPARE(Calendar().dateSelected(), QDate(1999, 12, 31));
 }
 
 void DemoWindowTest::screenshotWithoutADisplay() {

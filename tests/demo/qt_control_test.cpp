@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "apps/demo/placed_control.h"
-#include "apps/demo/value_text.h"
+#include "apps/orvanta/host/console_values.h"
+#include "assembly/placed_control.h"
+#include "assembly/qt/qt_placed_control.h"
 #include "control/dispatch_table.h"
 #include "engine/clock.h"
-#include "menu/context_menu.h"
 #include "support/qt_drivers.h"
 #include "toolkit/headless/headless_backend.h"
 #include "toolkit/qt/property_sheet.h"
@@ -128,16 +128,16 @@ std::string Face(const MirtCtl& control, const orvanta::view::CalendarView& view
 // A control placed as the automation console places it, on the headless
 // backend.
 struct HeadlessPlaced {
-  explicit HeadlessPlaced(const orvanta::Clock& clock) : control(backend, clock) {
-    control.Initialize();
-    control.InitProperties();
+  explicit HeadlessPlaced(const orvanta::Clock& clock)
+      : placed(Sized(backend), backend, clock), control(placed.Control()), view(placed.View()) {}
+  static toolkit::headless::HeadlessBackend& Sized(toolkit::headless::HeadlessBackend& backend) {
     backend.SetScaleSize({kPlacedWidth, kPlacedHeight});
-    control.Resize();
+    return backend;
   }
   toolkit::headless::HeadlessBackend backend;
-  MirtCtl control;
-  orvanta::view::CalendarView view{control, backend};
-  orvanta::menu::ContextMenu menu{control, view};
+  orvanta::assembly::PlacedControl placed;
+  MirtCtl& control;
+  orvanta::view::CalendarView& view;
 };
 
 std::vector<std::string> Words(const std::string& line) {
@@ -150,7 +150,7 @@ std::vector<std::string> Words(const std::string& line) {
 void SetByName(MirtCtl& control, const std::string& name, const std::string& value) {
   const auto* member = orvanta::control::FindMember(name, orvanta::control::MemberKind::PropPut);
   QVERIFY2(member != nullptr, name.c_str());
-  orvanta::control::PutProperty(control, name, orvanta::demo::ParseTypedValue(member->type, value));
+  orvanta::control::PutProperty(control, name, orvanta::cli::ParseConsoleValue(value));
 }
 
 int ArrowCode(const std::string& name) {
@@ -202,7 +202,7 @@ class QtControlTest final : public QObject {
   const orvanta::FixedClock clock_{Date::FromCivil(2000, 1, 1)};  // a Saturday
   EventRecorder events_;
   std::unique_ptr<qt::ControlSurface> surface_;
-  std::unique_ptr<orvanta::demo::PlacedControl> placed_;
+  std::unique_ptr<orvanta::assembly::QtPlacedControl> placed_;
 };
 
 // Regular calendar, Sunday first: January 2000 from Sunday 26 December,
@@ -212,8 +212,8 @@ void QtControlTest::init() {
   surface_ = std::make_unique<qt::ControlSurface>();
   surface_->resize(qt::TwipsToPixelsX(*surface_, kPlacedWidth),
                    qt::TwipsToPixelsY(*surface_, kPlacedHeight));
-  placed_ = std::make_unique<orvanta::demo::PlacedControl>(
-      *surface_, clock_, nullptr, orvanta::demo::PlacedControlHooks{&events_, {}});
+  placed_ = std::make_unique<orvanta::assembly::QtPlacedControl>(
+      *surface_, clock_, nullptr, orvanta::assembly::QtPlacementHooks{&events_, {}});
   Control().SetCalendarType(kRegular);
   surface_->show();
   QVERIFY(QTest::qWaitForWindowExposed(surface_.get()));
