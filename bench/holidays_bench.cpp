@@ -9,6 +9,7 @@
 #include "engine/date.h"
 #include "engine/holiday_calendar.h"
 #include "support/holiday_text_scan.h"
+#include "support/long_year_labels.h"
 
 namespace {
 
@@ -78,6 +79,15 @@ void BM_TextScan_TenThousandYearEntries(benchmark::State& state) {
   RunLookUps(state, orvanta::testing::HolidayTextScan(LargeHolidaysText()));
 }
 BENCHMARK(BM_TextScan_TenThousandYearEntries);
+
+// Parsing 10 MB of year labels without a ";": must stay linear in the text.
+void BM_Parse_TenThousandLabelsWithoutSemicolons(benchmark::State& state) {
+  const std::string text = orvanta::testing::LongYearLabelsText();
+  for (auto _ : state) benchmark::DoNotOptimize(orvanta::HolidayCalendar(text));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_Parse_TenThousandLabelsWithoutSemicolons)->Unit(benchmark::kMillisecond);
 
 // Twenty consecutive standard holidays, 10 to 29 December, with no weekend.
 void BM_NextWorkDay_AcrossTwentyHolidays(benchmark::State& state) {

@@ -1,8 +1,10 @@
 // The control runtime's notifications: creation, design defaults, saved
 // properties read and written, shown, resized.
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "control/mirt_ctl.h"
@@ -47,15 +49,28 @@ void MirtCtl::ReadProperties(const toolkit::PropertyBag& bag) {
     assignments.push_back(
         property.reader(*this, bag.ReadProperty(property.key, property.defaultValue)));
   }
-  const bool wasReady = state_.ready;
+  // A setter can still fail (a recomputation that meets the end of the
+  // dates): the state, the check marks and the year list are then put back
+  // as they were before the read.
+  const ControlState before = state_;
+  const std::pair<int, int> noList{0, 0};
+  const std::pair<int, int> listedBefore =
+      view_ != nullptr ? view_->ListedYears().value_or(noList) : noList;
   state_.ready = false;
   try {
     for (const auto& assign : assignments) assign();
   } catch (...) {
-    state_.ready = wasReady;
+    state_ = before;
+    state_.ready = false;
+    SyncMenuChecks();
+    if (listedBefore != noList && view_->ListedYears().value_or(noList) != listedBefore) {
+      const GridBusyGuard busy(*this);
+      view_->LoadYearList(listedBefore.first + state_.yearSpan, state_.yearSpan);
+    }
+    state_.ready = before.ready;
     throw;
   }
-  state_.ready = wasReady;
+  state_.ready = before.ready;
 }
 
 void MirtCtl::WriteProperties(toolkit::PropertyBag& bag) {

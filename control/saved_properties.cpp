@@ -15,8 +15,7 @@ using toolkit::Variant;
 using toolkit::VariantType;
 
 [[noreturn]] void WrongKind(std::string_view key, std::string_view expected) {
-  throw SavedPropertyError("saved property \"" + std::string(key) + "\" is not " +
-                           std::string(expected));
+  throw SavedPropertyError(key, expected);
 }
 
 // A whole number from a saved number, rounded half to even, within lo..hi.
@@ -179,9 +178,13 @@ const std::vector<SavedProperty>& Table() {
       {"Holidays", Variant("17|"),
        [](MirtCtl& c, const Variant& v) { return ReadHolidays("Holidays", c, v); },
        [](MirtCtl& c) {
-         // A control saved for the first time keeps the default text; the
-         // parts are split again only at the next assignment or read.
-         if (c.State().holidays.empty()) c.MutableState().holidays = "17|";
+         // A control saved for the first time keeps the default text, and its
+         // parts with it, so that the look-ups agree with what it reads back.
+         if (c.State().holidays.empty()) {
+           ControlState& state = c.MutableState();
+           state.holidays = "17|";
+           state.holidayCalendar = HolidayCalendar(state.holidays);
+         }
          return Variant(c.State().holidays);
        }},
       {"ContextMenu", Variant(I{1}),

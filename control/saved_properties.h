@@ -6,6 +6,7 @@
 #include <functional>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "toolkit/variant.h"
@@ -19,6 +20,21 @@ class MirtCtl;
 class SavedPropertyError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  // "saved property "KEY" is not EXPECTED"; the host names the place.
+  SavedPropertyError(std::string_view key, std::string_view expected)
+      : std::runtime_error("saved property \"" + std::string(key) + "\" is not " +
+                           std::string(expected)),
+        key_(key),
+        expected_(expected) {}
+
+  // The key and what its value should have been ("a number"); empty when
+  // not known.
+  const std::string& Key() const { return key_; }
+  const std::string& Expected() const { return expected_; }
+
+ private:
+  std::string key_;
+  std::string expected_;
 };
 
 struct SavedProperty {

@@ -41,13 +41,16 @@ bool ReadKey(std::string_view text, std::size_t pos, int& month, int& day) {
 NoWorkDayError::NoWorkDayError()
     : std::runtime_error("no work day exists: every weekday is a weekend day") {}
 
+void HolidayKeySet::AddKeyAt(std::string_view entries, std::size_t pos) {
+  int month = 0;
+  int day = 0;
+  if (ReadKey(entries, pos, month, day)) days_[month - 1] |= 1U << day;
+}
+
 HolidayKeySet HolidayKeySet::FromEntries(std::string_view entries) {
   HolidayKeySet keys;
   for (std::size_t pos = 0; pos < entries.size(); ++pos) {
-    if (pos != 0 && entries[pos - 1] != ',') continue;
-    int month = 0;
-    int day = 0;
-    if (ReadKey(entries, pos, month, day)) keys.days_[month - 1] |= 1U << day;
+    if (pos == 0 || entries[pos - 1] == ',') keys.AddKeyAt(entries, pos);
   }
   return keys;
 }
@@ -64,7 +67,12 @@ HolidayCalendar::HolidayCalendar(std::string_view text)
   standard_ = HolidayKeySet::FromEntries(parts_.standardHolidays);
 
   // The first label of each year that is not preceded by a digit owns the
-  // year's entries, up to and including the next ";".
+  // year's entries, up to the next ";".
+  struct Segment {
+    int year;
+    std::size_t start;  // just after the label's ":"
+  };
+  std::vector<Segment> segments;
   const std::string_view years = parts_.yearHolidays;
   for (std::size_t pos = 0; pos < years.size(); ++pos) {
     if (pos != 0 && IsDigit(years[pos - 1])) continue;
@@ -76,9 +84,33 @@ HolidayCalendar::HolidayCalendar(std::string_view text)
     if (yearSlots_.empty()) yearSlots_.assign(kLastYear - kFirstYear + 1, -1);
     std::int32_t& slot = yearSlots_[year - kFirstYear];
     if (slot >= 0) continue;
-    const std::string_view rest = years.substr(end + 1);
-    slot = static_cast<std::int32_t>(yearKeys_.size());
-    yearKeys_.push_back(HolidayKeySet::FromEntries(rest.substr(0, rest.find(';'))));
+    slot = static_cast<std::int32_t>(segments.size());
+    segments.push_back({year, end + 1});
+  }
+
+  // Segments that end at the same ";" are suffixes of one another (labels
+  // stand among the entries), so one walk from the end collects every
+  // segment's keys in linear time: `after` holds the keys that start after
+  // a "," from the cursor up to the next ";".
+  yearKeys_.resize(segments.size());
+  HolidayKeySet after;
+  std::size_t cursor = years.size();
+  for (std::size_t i = segments.size(); i-- > 0;) {
+    const std::size_t start = segments[i].start;
+    while (cursor > start + 1) {
+      --cursor;
+      if (years[cursor] == ';') {
+        after = HolidayKeySet();
+      } else if (years[cursor - 1] == ',') {
+        after.AddKeyAt(years, cursor);
+      }
+    }
+    // An empty segment ends at once; otherwise its first entry counts
+    // without a "," before it.
+    if (start < years.size() && years[start] != ';') {
+      yearKeys_[i] = after;
+      yearKeys_[i].AddKeyAt(years, start);
+    }
   }
 }
 

@@ -25,6 +25,8 @@ class HolidayKeySet {
  public:
   // Every whole entry of the run that is a month/day key.
   static HolidayKeySet FromEntries(std::string_view entries);
+  // Adds the key that starts at entries[pos], if one does.
+  void AddKeyAt(std::string_view entries, std::size_t pos);
   bool Contains(int month, int day) const { return (days_[month - 1] >> day & 1U) != 0; }
   bool Empty() const;
 

@@ -42,9 +42,20 @@ bool ToggleYearHoliday(HolidayParts& parts, Date d) {
   const std::size_t segmentEnd = years.find(';', entriesPos);
   const std::string_view entries = std::string_view(years).substr(
       entriesPos, segmentEnd == std::string::npos ? std::string::npos : segmentEnd - entriesPos);
-  const std::size_t keyPos = FindEntry(entries, key);
-  if (keyPos != std::string::npos) {
-    years.erase(entriesPos + keyPos, key.size());
+  if (FindEntry(entries, key) != std::string::npos) {
+    // Every occurrence goes, so that the date is no longer a holiday of its
+    // year even where the text lists it twice. Erasing a whole entry leaves
+    // what follows it after a "," or the label as before.
+    std::string kept;
+    kept.reserve(entries.size());
+    for (std::size_t pos = 0; pos < entries.size();) {
+      if ((pos == 0 || entries[pos - 1] == ',') && entries.substr(pos, key.size()) == key) {
+        pos += key.size();
+      } else {
+        kept += entries[pos++];
+      }
+    }
+    years.replace(entriesPos, entries.size(), kept);
     return false;
   }
   years.insert(entriesPos, key);

@@ -19,8 +19,9 @@ bool ToggleWeekendDay(HolidayParts& parts, Date d);
 // Example: "11/1," and 1 January: "11/1,1/1," (true).
 bool ToggleStandardHoliday(HolidayParts& parts, Date d);
 
-// Removes the date's key from its year's segment (the label stays), or
-// inserts it right after the label, or appends ";", the label and the key.
+// Removes every whole-entry occurrence of the date's key from its year's
+// segment (the label stays), or inserts it right after the label, or
+// appends ";", the label and the key.
 // Example: "" and 2000-12-25: ";2000:12/25," (true).
 bool ToggleYearHoliday(HolidayParts& parts, Date d);
 

@@ -23,18 +23,6 @@ std::string DateEntry(Date d) {
   return key;
 }
 
-std::string YearEntries(std::string_view yearHolidays, int year) {
-  const std::size_t label = FindYearLabel(yearHolidays, year);
-  if (label == std::string_view::npos) return {};
-  std::string_view entries = yearHolidays.substr(label + YearLabel(year).size());
-  // Only a ":" that leaves room for a year before it can end a label.
-  constexpr std::size_t kFirstLabelEnd = 5;
-  constexpr std::size_t kYearDigits = 4;
-  const std::size_t colon = entries.find(':', kFirstLabelEnd);
-  if (colon != std::string_view::npos) entries = entries.substr(0, colon - kYearDigits);
-  return std::string(entries);
-}
-
 bool IsWeekendMarked(const HolidayParts& parts, Date d) {
   return parts.weekendDays.find(WeekdayDigit(d)) != std::string::npos;
 }
@@ -44,7 +32,7 @@ bool IsStandardMarked(const HolidayParts& parts, Date d) {
 }
 
 bool IsYearMarked(const HolidayParts& parts, Date d) {
-  return FindEntry(YearEntries(parts.yearHolidays, Year(d)), HolidayKey(d)) !=
+  return FindEntry(HolidaysForYear(parts.yearHolidays, Year(d)), HolidayKey(d)) !=
          std::string_view::npos;
 }
 

@@ -16,15 +16,9 @@ namespace orvanta::menu {
 // (4 July gives "7/4").
 std::string DateEntry(Date d);
 
-// The entries of a year as the menu reads them: the text after the year's
-// label up to the next year label. A ":" from the sixth character on ends
-// the text four characters before it, which cuts a well-formed text right
-// after the ";" that opens the next segment. Empty when the label is
-// missing.
-// Example: YearEntries(";2000:1/1,;2001:7/4,", 2000) == "1/1,;".
-std::string YearEntries(std::string_view yearHolidays, int year);
-
-// The three marks the menu shows for a date.
+// The three marks the menu shows for a date. The year mark reads the
+// year's segment as the holiday look-up does (up to the first ";"), so that
+// the menu never contradicts IsDateAHoliday.
 bool IsWeekendMarked(const HolidayParts& parts, Date d);
 bool IsStandardMarked(const HolidayParts& parts, Date d);
 bool IsYearMarked(const HolidayParts& parts, Date d);

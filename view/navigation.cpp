@@ -33,7 +33,10 @@ void CalendarView::SelectDayMonthYear(int day, int month, int year) {
 }
 
 // Month steps stop short of the first and last listed years across a year
-// end, while year steps may enter them. The grid gets the focus either way.
+// end, while year steps may enter them. Whatever the step, its target must
+// lie within the listed years: a Fiscal month can begin in the next or the
+// previous civil year, and a date outside the list would leave the month and
+// year boxes unable to show it. The grid gets the focus either way.
 void CalendarView::SkipMonthOrYear(Direction direction, Unit unit) {
   const std::optional<std::pair<int, int>> listed = ListedYears();
   std::optional<Date> target;
@@ -57,6 +60,7 @@ void CalendarView::SkipMonthOrYear(Direction direction, Unit unit) {
         break;
     }
   }
+  if (target && (Year(*target) < listed->first || Year(*target) > listed->second)) target.reset();
   if (target) {
     try {
       control_.GetDateStatistics(*target);

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -35,11 +36,28 @@ class FormPropertyBag final : public toolkit::PropertyBag {
 
   const std::vector<std::pair<std::string, toolkit::Variant>>& Entries() const { return entries_; }
   void Set(std::string key, toolkit::Variant value);
+  // Adds a key the bag does not hold yet, with the place of its value in
+  // the parsed text; false (and nothing added) when it holds it already.
+  bool AddParsed(std::string key, toolkit::Variant value, int line, int column);
+
+  // Where a parsed key's value stands, "SOURCE:LINE:COLUMN"; the source
+  // alone for a key the text did not hold, empty for a bag not parsed.
+  std::string Where(std::string_view key) const;
+  void SetSource(std::string source) { source_ = std::move(source); }
 
   bool operator==(const FormPropertyBag& other) const { return entries_ == other.entries_; }
 
  private:
   std::vector<std::pair<std::string, toolkit::Variant>> entries_;
+  // Key to its place in entries_ and, when parsed, in the text, so that a
+  // form of many keys loads in linear time.
+  struct Slot {
+    std::size_t entry;
+    int line = 0;
+    int column = 0;
+  };
+  std::unordered_map<std::string, Slot> index_;
+  std::string source_;
 };
 
 // Parses the JSON text of a form. `source` names the text in errors.
@@ -48,11 +66,18 @@ FormPropertyBag ParseForm(std::string_view text, std::string_view source);
 // The JSON text of a form: one key a line, in the bag's order.
 std::string FormatForm(const FormPropertyBag& bag);
 
-// Reads and parses a form file. Throws FormFileError.
+// The largest form file LoadForm reads.
+inline constexpr std::size_t kMaxFormFileSize = std::size_t{16} << 20;
+
+// Reads and parses a form file; a folder or a file larger than
+// kMaxFormFileSize is refused before it is read. Throws FormFileError.
 FormPropertyBag LoadForm(const std::filesystem::path& path);
-// Writes a form file atomically: a temporary file in the same folder, then
-// a rename over the old one, so a failed save never destroys it. Throws
-// FormFileError.
+// Writes a form file atomically: a temporary file beside the file it
+// replaces, then a rename over it, so a failed or interrupted save never
+// destroys it and leaves no temporary file. Only a regular file is
+// replaced; a symbolic link is followed and stays. The new file keeps the
+// permission bits of the old one (a new file gets 0666 less the umask).
+// Throws FormFileError.
 void SaveForm(const FormPropertyBag& bag, const std::filesystem::path& path);
 
 }  // namespace orvanta::host

@@ -1,6 +1,10 @@
 #include "apps/orvanta/host_command.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <clocale>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -81,8 +85,17 @@ int RunHost(CommandArgs args, std::ostream& out, std::ostream& err) {
 
   std::ifstream scriptFile;
   if (request.script) {
+    // An ifstream opens a folder and then reads nothing from it.
+    std::error_code error;
+    if (std::filesystem::is_directory(*request.script, error)) {
+      return ReportBadArguments(err, kCommandName,
+                                "cannot read " + *request.script + ": it is a directory");
+    }
     scriptFile.open(*request.script);
     if (!scriptFile) return ReportBadArguments(err, kCommandName, "cannot read " + *request.script);
+  } else if (struct stat input{}; ::fstat(STDIN_FILENO, &input) == 0 && S_ISDIR(input.st_mode)) {
+    return ReportBadArguments(err, kCommandName,
+                              "cannot read the commands: standard input is a directory");
   }
   std::istream& in = request.script ? static_cast<std::istream&>(scriptFile) : std::cin;
 
@@ -109,6 +122,15 @@ int RunHost(CommandArgs args, std::ostream& out, std::ostream& err) {
       err << "line " << number << ": " << e.what() << '\n';
       return kBadArguments;
     }
+  }
+  // A read error ends the commands as the end of the input would; the
+  // run must not pass for a complete one.
+  if (in.bad()) {
+    out.flush();
+    return ReportBadArguments(
+        err, kCommandName,
+        "cannot read the commands from " +
+            (request.script ? *request.script : std::string("standard input")));
   }
   return kAllAnswered;
 }

@@ -8,6 +8,7 @@
 #include "engine/holiday_calendar.h"
 #include "engine/holiday_edits.h"
 #include "support/holiday_text_scan.h"
+#include "support/long_year_labels.h"
 
 namespace orvanta {
 namespace {
@@ -166,6 +167,19 @@ TEST(HolidayEditsTest, ToggleYearHoliday) {
     EXPECT_EQ(ToggleYearHoliday(parts, step.date), step.state);
     EXPECT_EQ(parts.yearHolidays, step.years);
   }
+}
+
+// Without ";" each label's segment runs to the end, so every segment holds
+// the entries of all the labels after it; the index is still built in one
+// pass (the benchmark shows the time).
+TEST(HolidayIndexTest, LabelsWithoutSemicolonsOwnEverythingAfterThem) {
+  const HolidayCalendar calendar(testing::LongYearLabelsText());
+  // 100 labels the first run; 12/31 stands only at the very end.
+  EXPECT_TRUE(calendar.IsDateAHoliday(D(100, 12, 31)));
+  EXPECT_TRUE(calendar.IsDateAHoliday(D(9999, 12, 31)));
+  EXPECT_TRUE(calendar.IsDateAHoliday(D(5000, 3, 3)));
+  // 12/30 is never an entry: days run 1..28 and only 12/31 goes beyond.
+  EXPECT_FALSE(calendar.IsDateAHoliday(D(5000, 12, 30)));
 }
 
 // Random texts made of the pieces that matter to the rule, and dates that

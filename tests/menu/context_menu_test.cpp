@@ -199,6 +199,16 @@ TEST_F(OpeningTest, HolidaysOnlyMarksTheTopLevelItems) {
   EXPECT_EQ(Caption("mnuWeekend"), "<Weekend>");
 }
 
+TEST_F(OpeningTest, TheYearItemStatesWhatTheHolidayTestFinds) {
+  // A stray colon inside the year's segment does not end it.
+  h.control.SetHolidays("||;2000:1/3,x:1/4,");
+  Open(kHolidaysOnly, D(2000, 1, 3));
+  Date d = D(2000, 1, 3);
+  ASSERT_TRUE(h.control.IsDateAHoliday(d));
+  EXPECT_EQ(Caption("mnuXYrHDay"), "1/3 is a 2000 Holiday");
+  EXPECT_TRUE(Checked("mnuXYrHDay"));
+}
+
 TEST_F(OpeningTest, TheSubmenuCaptionSaysWhetherTheDayIsAnyHoliday) {
   const struct {
     std::string holidays;

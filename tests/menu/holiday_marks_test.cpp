@@ -5,6 +5,10 @@
 
 #include <string>
 
+#include "engine/date_operations.h"
+#include "engine/holiday_calendar.h"
+#include "engine/holiday_edits.h"
+
 namespace orvanta::menu {
 namespace {
 
@@ -12,32 +16,31 @@ Date D(int year, unsigned month, unsigned day) {
   return Date::FromCivil(year, month, day);
 }
 
-TEST(YearEntries, RunFromTheLabelToTheNextYearLabel) {
+// The year mark, and the command that flips it, agree with the holiday
+// look-up on any text: a year's segment runs from its first label to the
+// first ";", whatever labels or colons stand in it.
+TEST(YearMark, AgreesWithTheHolidayLookUpAndItsCommandFlipsIt) {
   const struct {
     std::string_view yearHolidays;
-    int year;
-    std::string entries;
+    Date date;
+    bool marked;
   } cases[] = {
-      {"", 2000, ""},
-      {";2001:1/1,", 2000, ""},
-      {";2000:1/1,12/25,", 2000, "1/1,12/25,"},
-      {";2000:1/1,;2001:7/4,", 2000, "1/1,;"},
-      {";2000:1/1,;2001:7/4,", 2001, "7/4,"},
-      {";2000:", 2000, ""},
-      // The label counts only where no digit stands before it.
-      {";1500:3/3,;500:3/4,", 500, "3/4,"},
-      {";1500:3/3,", 500, ""},
-      // A ":" ends the entries four characters before it, whatever the
-      // length of the year in front of it.
-      {";2000:1/1,;999:7/4,", 2000, "1/1,"},
-      {";2000:1/1,;99:7/4,", 2000, "1/1"},
-      // A ":" among the first five characters does not end them.
-      {";2000:1/1:2/2,", 2000, "1/1:2/2,"},
-      // Without a following label, the rest of the text belongs to the year.
-      {";2000:1/1,;,7/4,", 2000, "1/1,;,7/4,"},
+      {";2000:1/3,x:1/4,", D(2000, 1, 3), true},     {";2000:1/3,x:1/4,", D(2000, 1, 4), false},
+      {";2000:1/1,;99:", D(2000, 1, 1), true},       {";2000:1/1,;2001:7/4,", D(2000, 7, 4), false},
+      {";2000:1/1,;2001:7/4,", D(2001, 7, 4), true}, {";2000:1/1,2001:7/4,", D(2000, 7, 4), false},
+      {";2000:1/1,2001:7/4,", D(2001, 7, 4), true},  {";1500:3/3,;500:3/4,", D(500, 3, 4), true},
+      {";1500:3/3,", D(500, 3, 3), false},           {";2000:11/3,", D(2000, 1, 3), false},
+      {";2000:1/3,1/3,x,1/3,", D(2000, 1, 3), true}, {";2000:;2000:1/3,", D(2000, 1, 3), false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(YearEntries(c.yearHolidays, c.year), c.entries) << c.yearHolidays << " " << c.year;
+    SCOPED_TRACE(std::string(c.yearHolidays) + " " + std::to_string(Year(c.date)));
+    HolidayParts parts;
+    parts.yearHolidays = c.yearHolidays;
+    EXPECT_EQ(IsYearMarked(parts, c.date), c.marked);
+    EXPECT_EQ(HolidayCalendar(parts.Joined()).IsDateAHoliday(c.date), c.marked);
+    EXPECT_EQ(ToggleYearHoliday(parts, c.date), !c.marked);
+    EXPECT_EQ(IsYearMarked(parts, c.date), !c.marked);
+    EXPECT_EQ(HolidayCalendar(parts.Joined()).IsDateAHoliday(c.date), !c.marked);
   }
 }
 
@@ -54,8 +57,7 @@ TEST(HolidayMarks, FollowTheThreeParts) {
       {"|01/01,|;2000:1/1", false, false, false},
       {"||;2001:1/1,;2000:1/1,", false, false, true},
       {"||;12000:1/1,", false, false, false},
-      // A label of a shorter year cuts the entries before their comma.
-      {"||;2000:1/1,;99:", false, false, false},
+      {"||;2000:1/1,;99:", false, false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

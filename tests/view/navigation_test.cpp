@@ -68,6 +68,62 @@ TEST(Spinners, StopAtTheEdgesOfTheYearList) {
   }
 }
 
+// A Fiscal month can begin in the civil year before or after its fiscal
+// year, so a step that passes the month and year tests alone could leave
+// the listed years; such a step is refused, and the grid still takes input.
+TEST(Spinners, AFiscalStepNeverLeavesTheListedYears) {
+  enum Input { kMonthsDown, kMonthsUp, kPlus, kMinus };
+  struct Row {
+    const char* name;
+    std::int32_t firstMonth;
+    Date start;
+    Input input;
+  };
+  const Row rows[] = {
+      // 27 December 2004 opens fiscal 2005; its next month begins in 2005.
+      {"month spinner past the last year", 1, D(2004, 12, 27), kMonthsDown},
+      {"keypad plus past the last year", 1, D(2004, 12, 27), kPlus},
+      // A year from December: the month before lies in December 101.
+      {"month spinner before the first year", 12, D(102, 1, 22), kMonthsUp},
+      {"keypad minus before the first year", 12, D(102, 1, 22), kMinus},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CalendarHarness h;  // years 1996..2004 until a date of 102 moves them
+    h.control.SetFirstMonthOfYear(row.firstMonth);
+    h.ShowOn(row.start);
+    const int first = ListedYearNumbers(h.Years()).front();
+    const int last = ListedYearNumbers(h.Years()).back();
+    switch (row.input) {
+      case kMonthsDown:
+        h.MonthSpinner().UserDownClick();
+        break;
+      case kMonthsUp:
+        h.MonthSpinner().UserUpClick();
+        break;
+      case kPlus:
+        h.Days().UserKeyUp(toolkit::kKeyAdd, 0);
+        break;
+      case kMinus:
+        h.Days().UserKeyUp(toolkit::kKeySubtract, 0);
+        break;
+    }
+    EXPECT_EQ(h.Selected(), row.start);
+    EXPECT_EQ(h.log.lines, Lines{});
+    EXPECT_EQ(h.backend.FocusedWidget(), "CalGrid");
+    EXPECT_LE(first, Year(h.Selected()));
+    EXPECT_LE(Year(h.Selected()), last);
+    // The grid still answers: a click on the next day selects it.
+    const int cell = (row.start + 1).Serial() - h.FirstCellDate().Serial();
+    if (cell < 0 || cell >= 42) {
+      ADD_FAILURE() << "the grid no longer shows the next day";
+      continue;
+    }
+    h.Days().UserClick(cell / 7, cell % 7);
+    EXPECT_EQ(h.Selected(), row.start + 1);
+  }
+}
+
 TEST(KeypadKeys, StepAMonthOrWithCtrlAloneAYear) {
   struct Row {
     const char* name;

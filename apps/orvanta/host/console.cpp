@@ -138,7 +138,14 @@ void Console::NewControl() {
 
 void Console::LoadControl(const std::filesystem::path& path) {
   const host::FormPropertyBag bag = host::LoadForm(path);
-  placed_ = Place(&bag);
+  try {
+    placed_ = Place(&bag);
+  } catch (const control::SavedPropertyError& e) {
+    if (e.Key().empty()) throw;
+    // Named by the file and the value's place, as a parse error is.
+    throw host::FormFileError(bag.Where(e.Key()) + ": \"" + e.Key() + "\": expected " +
+                              e.Expected());
+  }
 }
 
 void Console::Print(std::string_view line) {

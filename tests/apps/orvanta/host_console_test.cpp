@@ -139,8 +139,9 @@ TEST_F(ConsoleTest, AMalformedFormIsRefusedAndTheControlKeptAsItWas) {
   EXPECT_EQ(Get("CalendarType"), "1");
 
   std::ofstream(path) << "{\"CalendarType\": \"Regular\"}\n";
+  // A value of the wrong kind is named by its place as well.
   EXPECT_EQ(Run({"load " + path.string()}),
-            (Lines{"error saved property \"CalendarType\" is not a number"}));
+            (Lines{"error " + path.string() + ":1:18: \"CalendarType\": expected a number"}));
   EXPECT_EQ(Get("MonthRange"), "6");
   std::filesystem::remove(path);
 }

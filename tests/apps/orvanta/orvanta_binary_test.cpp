@@ -26,7 +26,7 @@ std::string ReadFile(const std::string& path) {
 }
 
 // Runs the program through the shell; the arguments must not hold a quote.
-Outcome Orvanta(const std::vector<std::string>& args) {
+Outcome Orvanta(const std::vector<std::string>& args, const std::string& input = "") {
   // ctest runs test processes side by side: each run gets files of its own.
   const std::string stem =
       testing::TempDir() + "orvanta_binary_test." + std::to_string(getpid()) + ".";
@@ -34,6 +34,7 @@ Outcome Orvanta(const std::vector<std::string>& args) {
   const std::string err = stem + "err";
   std::string command = "'" ORVANTA_BINARY "'";
   for (const std::string& arg : args) command += " '" + arg + "'";
+  if (!input.empty()) command += " <'" + input + "'";
   command += " >'" + out + "' 2>'" + err + "'";
   const int status = std::system(command.c_str());
   EXPECT_TRUE(WIFEXITED(status)) << command;
@@ -73,6 +74,31 @@ TEST(OrvantaProgram, ExitsWithTheDocumentedStatuses) {
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(LineCount(run.out, c.outLines), c.outLines);
     EXPECT_EQ(LineCount(run.err, c.errLines), c.errLines) << run.err;
+  }
+}
+
+TEST(OrvantaProgram, HostFailsLoudlyWhenItCannotReadItsCommands) {
+  const std::string folder = testing::TempDir();
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input;
+    std::string message;
+  } cases[] = {
+      {"a folder as the script",
+       {"host", "--script", folder},
+       "",
+       "orvanta host: cannot read " + folder + ": it is a directory\n"},
+      {"a folder as standard input",
+       {"host"},
+       folder,
+       "orvanta host: cannot read the commands: standard input is a directory\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome run = Orvanta(c.args, c.input);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, c.message);
   }
 }
 

@@ -1,0 +1,81 @@
+// Saved properties read into and written from a live control.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "control/mirt_ctl.h"
+#include "tests/control/control_harness.h"
+#include "toolkit/property_bag.h"
+
+namespace orvanta::control::testing {
+namespace {
+
+using toolkit::Variant;
+
+// A bag that keeps what is written, as a host's form does.
+class MapBag final : public toolkit::PropertyBag {
+ public:
+  Variant ReadProperty(std::string_view key, const Variant& defaultValue) const override {
+    const auto found = values.find(std::string(key));
+    return found == values.end() ? defaultValue : found->second;
+  }
+  void WriteProperty(std::string_view key, const Variant& value, const Variant&) override {
+    values[std::string(key)] = value;
+  }
+  std::map<std::string, Variant> values;
+};
+
+TEST(WriteProperties, ANewControlSavesItsWeekendsAndKnowsThem) {
+  FakeSite site;
+  FixedClock clock{kToday};
+  MirtCtl control{site, clock};
+  control.Initialize();
+  control.InitProperties();
+  Date saturday = Date::FromCivil(2000, 1, 1);
+  Date friday = Date::FromCivil(1999, 12, 31);
+  EXPECT_EQ(control.Holidays(), "");
+  EXPECT_FALSE(control.IsDateAHoliday(saturday));
+
+  MapBag bag;
+  control.WriteProperties(bag);
+  EXPECT_EQ(bag.values.at("Holidays"), Variant("17|"));
+  EXPECT_EQ(control.Holidays(), "17|");
+  EXPECT_TRUE(control.IsDateAHoliday(saturday));
+  EXPECT_EQ(control.NextWorkDay(saturday), Date::FromCivil(2000, 1, 3));
+  EXPECT_EQ(control.PreviousWorkDay(saturday), friday);
+  EXPECT_EQ(control.State().holidayCalendar.Parts().weekendDays, "17");
+}
+
+TEST(ReadProperties, ASetterThatFailsPartWayChangesNothing) {
+  ControlHarness h(true);
+  h.control.SetMonthRange(12);
+  h.control.SetDateSelected(Date::FromCivil(9998, 6, 15));
+  const ControlState before = h.control.State();
+  const auto listed = h.view.listed;
+  ASSERT_EQ(listed, (std::pair{9990, 9998}));
+  // FirstDayOfWeek and the rest are applied first; SkipToSameDayNumber
+  // comes last and recomputes with a month range that reaches beyond 9999.
+  MapBag bag;
+  bag.values["FirstDayOfWeek"] = Variant(std::int16_t{2});
+  bag.values["MonthRange"] = Variant(std::int16_t{99});
+  bag.values["Holidays"] = Variant("1|");
+  bag.values["SkipToSameDayNumber"] = Variant(true);
+  EXPECT_THROW(h.control.ReadProperties(bag), DateRangeError);
+
+  const ControlState& after = h.control.State();
+  EXPECT_EQ(after.firstDayOfWeek, before.firstDayOfWeek);
+  EXPECT_EQ(after.monthRange, before.monthRange);
+  EXPECT_EQ(after.holidays, before.holidays);
+  EXPECT_EQ(after.dateSelected, before.dateSelected);
+  EXPECT_EQ(after.statistics, before.statistics);
+  EXPECT_EQ(after.laterMonths, before.laterMonths);
+  EXPECT_EQ(after.colours, before.colours);
+  EXPECT_EQ(after.ready, before.ready);
+  EXPECT_EQ(h.control.ContextMenuTree().Find("mnuFDOW1")->Checked(), true);
+  // The year span read meanwhile had moved the list to today's years.
+  EXPECT_EQ(h.view.listed, listed);
+}
+
+}  // namespace
+}  // namespace orvanta::control::testing
