@@ -1,16 +1,24 @@
 #include "apps/demo/form_json.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <string>
+
+#include "apps/common/safe_file.h"
 
 namespace orvanta::demo {
 namespace {
 
-[[noreturn]] void Fail(const QString& path, const QString& what) {
-  throw FormFileError((path + QStringLiteral(": ") + what).toStdString());
+// The largest form file the demo reads, as the other hosts.
+constexpr std::size_t kMaxFormFileSize = std::size_t{16} << 20;
+
+[[noreturn]] void Fail(const QString& where, const QString& what) {
+  throw FormFileError((where + QStringLiteral(": ") + what).toStdString());
+}
+
+std::filesystem::path FilePath(const QString& path) {
+  return std::filesystem::path(path.toStdU16String());
 }
 
 // "LINE:COLUMN" of a byte offset, both counted from 1.
@@ -23,25 +31,41 @@ QString Place(const QByteArray& text, qsizetype offset) {
 
 }  // namespace
 
-QVariantMap ReadFormFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) Fail(path, file.errorString());
-  const QByteArray text = file.readAll();
+FormText ReadFormFile(const QString& path) {
+  FormText form;
+  try {
+    form.text =
+        QByteArray::fromStdString(host::ReadBoundedFile(FilePath(path), kMaxFormFileSize, "form"));
+  } catch (const host::SafeFileError& e) {
+    throw FormFileError(e.what());
+  }
   QJsonParseError error;
-  const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+  const QJsonDocument document = QJsonDocument::fromJson(form.text, &error);
   if (error.error != QJsonParseError::NoError) {
-    Fail(path + QLatin1Char(':') + Place(text, error.offset), error.errorString());
+    Fail(path + QLatin1Char(':') + Place(form.text, error.offset), error.errorString());
   }
   if (!document.isObject()) Fail(path, QStringLiteral("a form is one JSON object"));
-  return document.object().toVariantMap();
+  form.properties = document.object().toVariantMap();
+  return form;
+}
+
+QString PlaceOfValue(const FormText& form, const QString& key) {
+  const QRegularExpression keyThenColon(QLatin1Char('"') + QRegularExpression::escape(key) +
+                                        QStringLiteral("\"\\s*:\\s*"));
+  const QString text = QString::fromUtf8(form.text);
+  const QRegularExpressionMatch match = keyThenColon.match(text);
+  if (!match.hasMatch()) return {};
+  return Place(form.text, text.left(match.capturedEnd()).toUtf8().size());
 }
 
 void WriteFormFile(const QVariantMap& properties, const QString& path) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) Fail(path, file.errorString());
-  file.write(
-      QJsonDocument(QJsonObject::fromVariantMap(properties)).toJson(QJsonDocument::Indented));
-  if (!file.commit()) Fail(path, file.errorString());
+  const QByteArray text =
+      QJsonDocument(QJsonObject::fromVariantMap(properties)).toJson(QJsonDocument::Indented);
+  try {
+    host::WriteFileAtomically(FilePath(path), text.toStdString(), "form");
+  } catch (const host::SafeFileError& e) {
+    throw FormFileError(e.what());
+  }
 }
 
 }  // namespace orvanta::demo
