@@ -38,9 +38,10 @@ Date NthWeekdayInMonth(int& ordinal, int weekday, Date anyDayOfMonth) {
     throw std::invalid_argument("weekday " + std::to_string(weekday) + " is not 1..7");
   }
   if (ordinal < 1 || ordinal > 6) ordinal = 6;
+  // Before the civil conversion, whose year wraps far outside the valid dates.
+  CheckInRange(anyDayOfMonth, "date");
   const civil::CivilDay day = civil::ToCivilDay(anyDayOfMonth);
   const civil::YearMonth month{day.year, day.month};
-  if (!civil::IsValidMonth(month)) CheckInRange(anyDayOfMonth, "date");
   return Date::FromSerial(civil::NthWeekdayOfMonth(ordinal, weekday, civil::FirstOfMonth(month),
                                                    civil::DaysInMonth(month)));
 }

@@ -1,6 +1,7 @@
 #include "engine/date.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <ostream>
 
@@ -25,6 +26,34 @@ std::optional<int> Digits(std::string_view text, std::size_t pos, std::size_t co
   }
   return value;
 }
+
+// A serial day's year, month and day in 64-bit arithmetic, so that a day far
+// outside the valid dates still gets its true year (std::chrono::year holds
+// only -32767..32767 and wraps beyond it). Howard Hinnant's civil_from_days.
+struct CivilFields {
+  std::int64_t year;
+  unsigned month;
+  unsigned day;
+};
+
+constexpr CivilFields CivilOfSerial(std::int64_t serial) {
+  // Days from 0000-03-01, so that a leap day ends its year.
+  const std::int64_t z = serial - Date::kEpochOffset + 719468;
+  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const std::int64_t dayOfEra = z - era * 146097;  // [0, 146096]
+  const std::int64_t yearOfEra =
+      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;  // [0, 399]
+  const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const std::int64_t shiftedMonth = (5 * dayOfYear + 2) / 153;  // [0, 11], 0 = March
+  const auto day = static_cast<unsigned>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
+  const auto month = static_cast<unsigned>(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
+  return {yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, day};
+}
+
+static_assert(CivilOfSerial(36526).year == 2000 && CivilOfSerial(36526).month == 1);
+static_assert(CivilOfSerial(Date::kMinSerial).year == 100);
+static_assert(CivilOfSerial(Date::kMaxSerial).day == 31);
+static_assert(CivilOfSerial(-1).year == 1899 && CivilOfSerial(-1).day == 29);
 
 }  // namespace
 
@@ -59,12 +88,11 @@ void CheckInRange(Date d, std::string_view what) {
 }
 
 std::string ToIsoString(Date d) {
-  const std::chrono::year_month_day ymd = d.ToCivil();
+  const CivilFields civil = CivilOfSerial(d.Serial());
   char text[48];
-  const int year = static_cast<int>(ymd.year());
-  int length =
-      std::snprintf(text, sizeof text, year >= 0 ? "%04d-%02u-%02u" : "%05d-%02u-%02u", year,
-                    static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
+  const auto year = static_cast<long long>(civil.year);
+  int length = std::snprintf(text, sizeof text, year >= 0 ? "%04lld-%02u-%02u" : "%05lld-%02u-%02u",
+                             year, civil.month, civil.day);
   const int seconds = SecondsOfDay(d.TimeOfDay());
   if (seconds != 0) {
     std::snprintf(text + length, sizeof text - length, "T%02d:%02d:%02d", seconds / 3600,

@@ -88,7 +88,7 @@ void CheckInRange(Date d, std::string_view what);
 
 // ISO 8601 text: "YYYY-MM-DD", with "THH:MM:SS" when the time is not midnight.
 // Years outside 0..9999 print with a sign or more digits, so that an
-// out-of-range figure can still be named in a message.
+// out-of-range figure can still be named in a message by its true year.
 std::string ToIsoString(Date d);
 // Parses "YYYY-MM-DD" or "YYYY-MM-DDTHH:MM:SS" with a four-digit year
 // 0100..9999; nullopt for anything else, 2000-02-30 included.

@@ -26,8 +26,8 @@ constexpr Twips kRowBorder = 11;
 
 void CalendarView::ArrangeControls() {
   const toolkit::Size scale = control_.Site().ScaleSize();
-  const Twips width = scale.width;
-  const Twips height = scale.height;
+  const Twips width = NonNegative(scale.width);
+  const Twips height = NonNegative(scale.height);
 
   // The spinners keep their own size.
   updnMonths_->SetBounds({kNavigationGap, 0, updnMonths_->Width(), updnMonths_->Height()});
@@ -42,8 +42,10 @@ void CalendarView::ArrangeControls() {
 
   headGrid_->SetBounds({0, updnMonths_->Height() - kHeadGridRise, width, kHeadGridHeight});
   const Twips headBottom = headGrid_->Top() + headGrid_->Height();
-  calGrid_->SetBounds({0, headBottom - kGridOverlap, width,
-                       height - headGrid_->Top() - headGrid_->Height() + kGridOverlap});
+  // Below the heading's height the day grid has no room left, not less.
+  calGrid_->SetBounds(
+      {0, headBottom - kGridOverlap, width,
+       NonNegative(height - headGrid_->Top() - headGrid_->Height() + kGridOverlap)});
 
   FormatHeadGrid();
   RefreshHeading();
@@ -75,8 +77,7 @@ void CalendarView::FormatCalGrid() {
   const int row = grid.Row();
   const int col = grid.Col();
   const Twips colWidth = GridColumnWidth(grid.Width());
-  // Unlike the width, the share is not cut to a whole number first.
-  const Twips rowHeight = RoundHalfEven(grid.Height() / kGridRows - kRowBorder);
+  const Twips rowHeight = GridRowHeight(grid.Height(), kGridRows, kRowBorder);
   for (int r = 0; r < kGridRows; ++r) {
     grid.SetRowHeight(r, r < kGridRows - 1 ? rowHeight : grid.Height() - 5 * rowHeight);
     for (int c = 0; c < kGridCols; ++c) {

@@ -2,6 +2,7 @@
 // layout works in. Pure functions.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -35,10 +36,22 @@ inline Twips IntPart(Twips x) {
   return std::floor(x);
 }
 
+// A size that never goes below 0, however small the control is made.
+inline Twips NonNegative(Twips size) {
+  return std::max(size, Twips{0});
+}
+
 // Width of each of the first six columns of a grid of the given width; the
-// seventh takes the rest.
+// seventh takes the rest, which is never less.
 inline Twips GridColumnWidth(Twips gridWidth) {
-  return IntPart(gridWidth / 7) - 12;
+  return NonNegative(IntPart(gridWidth / 7) - 12);
+}
+
+// Height of each of the first five rows of a day grid of the given height;
+// the sixth takes the rest, which is never less. Unlike the width, the share
+// is not cut to a whole number first.
+inline Twips GridRowHeight(Twips gridHeight, int rows, Twips border) {
+  return NonNegative(RoundHalfEven(gridHeight / static_cast<Twips>(rows) - border));
 }
 
 // Letters shown of each weekday name in a heading of the given width: the

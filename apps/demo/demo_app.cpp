@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QSaveFile>
 #include <iostream>
 #include <vector>
 
@@ -17,6 +18,13 @@ bool EnvironmentSet(const char* name) {
 void Assign(std::optional<std::string>& option, std::string_view name, std::string_view value) {
   if (option) throw DemoUsageError(std::string(name) + " given twice");
   option = std::string(value);
+}
+
+// Writes the PNG beside the target and renames it into place only when the
+// whole picture is written: a failed write leaves an older picture intact.
+bool SavePicture(const QPixmap& picture, const QString& path) {
+  QSaveFile file(path);
+  return file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.commit();
 }
 
 }  // namespace
@@ -92,8 +100,7 @@ int RunDemo(int argc, char** argv) {
   if (!options.screenshot) return application.exec();
 
   QApplication::processEvents();
-  const QPixmap picture = window.grab();
-  if (!picture.save(QString::fromStdString(*options.screenshot), "PNG")) {
+  if (!SavePicture(window.grab(), QString::fromStdString(*options.screenshot))) {
     std::cerr << "orvanta-demo: cannot write the screenshot " << *options.screenshot << '\n';
     return 1;
   }

@@ -51,7 +51,8 @@ void CheckDates(const StatsRequest& request, const std::optional<Date>& from,
   }
   if (from && !to) throw UsageError("--from needs --to");
   if (to && !from) throw UsageError("--to needs --from");
-  if (from && *from > *to) {
+  // Whole days: a time of day on --from does not move the range's end.
+  if (from && from->Serial() > to->Serial()) {
     throw UsageError("--from " + ToIsoString(*from) + " is after --to " + ToIsoString(*to));
   }
   if (!from && request.dates.empty()) {
@@ -111,7 +112,8 @@ int WriteStatistics(const StatsRequest& request, std::ostream& out) {
 
   writer->WriteHeader();
   if (request.range) {
-    for (Date date = request.range->from; date <= request.range->to; date = date + 1) {
+    for (Date date = request.range->from; date.Serial() <= request.range->to.Serial();
+         date = date + 1) {
       answer(date);
     }
   } else {

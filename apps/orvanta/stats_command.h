@@ -14,7 +14,7 @@ namespace orvanta::cli {
 enum class StatsFormat { Jsonl, Csv };
 
 // Every day from `from` in steps of one day (its time of day kept) up to
-// `to`.
+// the day of `to`, whatever the two times of day.
 struct DateRange {
   Date from;
   Date to;

@@ -8,6 +8,7 @@
 #include "apps/orvanta/argument_scanner.h"
 #include "apps/orvanta/command_preamble.h"
 #include "apps/orvanta/date_argument.h"
+#include "apps/orvanta/output_buffer.h"
 #include "engine/holiday_calendar.h"
 
 namespace orvanta::cli {
@@ -64,13 +65,26 @@ int RunQuestion(CommandArgs args, std::ostream& out, std::ostream& err, std::str
   }
   const HolidayCalendar calendar(request.holidays);
   bool allAnswered = true;
-  for (const Date d : request.dates) {
-    try {
-      out << question(calendar, d) << '\n';
-    } catch (const std::exception& e) {
-      out << "error: " << e.what() << '\n';
-      allAnswered = false;
+  try {
+    OutputBuffer buffer(out);
+    for (const Date d : request.dates) {
+      // The answer is made apart from its writing, so that a failed write is
+      // never taken for the date's error.
+      std::string line;
+      try {
+        line = question(calendar, d);
+      } catch (const std::exception& e) {
+        line = std::string("error: ") + e.what();
+        allAnswered = false;
+      }
+      line += '\n';
+      buffer.Append(line);
     }
+    buffer.Flush();
+  } catch (const OutputError& e) {
+    // Also after error lines: a lost answer must not pass for an answered run.
+    err << "orvanta " << name << ": " << e.what() << '\n';
+    return kSomeDatesFailed;
   }
   return allAnswered ? kAllAnswered : kSomeDatesFailed;
 }

@@ -197,6 +197,8 @@ TEST(NthWeekdayInMonth, WorksInTheFirstAndLastValidMonths) {
   int one = 1;
   EXPECT_THROW(NthWeekdayInMonth(one, 1, D(10000, 1, 15)), DateRangeError);
   EXPECT_THROW(NthWeekdayInMonth(one, 1, D(99, 12, 15)), DateRangeError);
+  // 64000 years on, where a 16-bit year would wrap into the valid dates.
+  EXPECT_THROW(NthWeekdayInMonth(one, 1, D(2000, 1, 15) + 160 * 146097), DateRangeError);
 }
 
 TEST(MakeValidDate, LowersTheDayIntoTheMonth) {

@@ -261,6 +261,33 @@ TEST(DateAdd, RefusesResultsOutsideTheValidDates) {
   }
 }
 
+TEST(DateAdd, NamesAFarResultByItsTrueYearOrItsSerialDay) {
+  // 146097 days are exactly 400 Gregorian years.
+  constexpr int kFourHundredYears = 146097;
+  struct Row {
+    const char* name;
+    int n;
+    const char* message;
+  };
+  const Row rows[] = {
+      {"40000 years on", 100 * kFourHundredYears,
+       "date 42000-01-01 is outside the valid dates 0100-01-01..9999-12-31"},
+      {"40000 years back", -100 * kFourHundredYears,
+       "date -38000-01-01 is outside the valid dates 0100-01-01..9999-12-31"},
+      {"beyond any calendar", INT_MAX,
+       "date serial day 2147483647 is outside the valid dates 0100-01-01..9999-12-31"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    try {
+      DateAdd(DateInterval::Day, row.n, D(2000, 1, 1));
+      ADD_FAILURE() << "no DateRangeError";
+    } catch (const DateRangeError& error) {
+      EXPECT_STREQ(error.what(), row.message);
+    }
+  }
+}
+
 TEST(DateDiff, CountsCalendarDaysIgnoringTimes) {
   EXPECT_EQ(DateDiff(Date::FromSerial(10, 0.9), Date::FromSerial(11, 0.1)), 1);
   EXPECT_EQ(DateDiff(Date::FromSerial(11, 0.1), Date::FromSerial(10, 0.9)), -1);

@@ -11,6 +11,7 @@ namespace orvanta::view::test {
 namespace {
 
 using toolkit::Rect;
+using toolkit::Twips;
 
 std::vector<std::string> HeadingTexts(const toolkit::Grid& heading) {
   std::vector<std::string> texts;
@@ -53,6 +54,47 @@ TEST(Layout, OtherSizesKeepTheRules) {
   // (4000 - 810) / 6 - 11 = 520.67, rounded to 521.
   EXPECT_EQ(v.CalGrid().RowHeight(0), 521);
   EXPECT_EQ(v.CalGrid().RowHeight(5), 3190 - 5 * 521);
+}
+
+// Every size of the grid, its rows and its columns, for a failure message.
+std::vector<Twips> GridSizes(const toolkit::Grid& grid) {
+  std::vector<Twips> sizes = {grid.Width(), grid.Height()};
+  for (int c = 0; c < grid.Cols(); ++c) sizes.push_back(grid.ColWidth(c));
+  for (int r = 0; r < grid.Rows(); ++r) sizes.push_back(grid.RowHeight(r));
+  return sizes;
+}
+
+std::vector<Rect> ChildBounds(const CalendarView& v) {
+  return {v.UpdnMonths().Bounds(), v.CboMonths().Bounds(), v.UpdnYears().Bounds(),
+          v.CboYears().Bounds(),   v.HeadGrid().Bounds(),  v.CalGrid().Bounds()};
+}
+
+TEST(Layout, SizesBelowTheChildrenGoNoLowerThanZeroAndGrowBack) {
+  const toolkit::Size sizes[] = {
+      {0, 0},       // nothing at all
+      {100, 100},   // smaller than the spinners
+      {50, 2985},   // columns narrower than their border
+      {3345, 700},  // the day grid above the heading's bottom
+      {83, 872},    // just short of a column's and a row's border
+  };
+  const CalendarHarness fresh;
+  CalendarHarness h;
+  for (const toolkit::Size& size : sizes) {
+    SCOPED_TRACE(::testing::Message() << size.width << " x " << size.height);
+    h.backend.SetScaleSize(size);
+    h.control.Resize();
+    for (const toolkit::Grid* grid : {&h.view.HeadGrid(), &h.view.CalGrid()}) {
+      for (const Twips part : GridSizes(*grid)) EXPECT_GE(part, 0) << grid->Name();
+    }
+    EXPECT_GE(h.view.CboMonths().Width(), 0);
+    EXPECT_GE(h.view.CboYears().Width(), 0);
+
+    h.backend.SetScaleSize({3345, 2985});
+    h.control.Resize();
+    EXPECT_EQ(ChildBounds(h.view), ChildBounds(fresh.view));
+    EXPECT_EQ(GridSizes(h.view.HeadGrid()), GridSizes(fresh.view.HeadGrid()));
+    EXPECT_EQ(GridSizes(h.view.CalGrid()), GridSizes(fresh.view.CalGrid()));
+  }
 }
 
 TEST(Layout, HeadingLettersFollowTheWidth) {

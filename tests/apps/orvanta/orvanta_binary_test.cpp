@@ -26,11 +26,13 @@ std::string ReadFile(const std::string& path) {
 }
 
 // Runs the program through the shell; the arguments must not hold a quote.
-Outcome Orvanta(const std::vector<std::string>& args, const std::string& input = "") {
+// Standard output goes to outputTo when given, and is then not read back.
+Outcome Orvanta(const std::vector<std::string>& args, const std::string& input = "",
+                const std::string& outputTo = "") {
   // ctest runs test processes side by side: each run gets files of its own.
   const std::string stem =
       testing::TempDir() + "orvanta_binary_test." + std::to_string(getpid()) + ".";
-  const std::string out = stem + "out";
+  const std::string out = outputTo.empty() ? stem + "out" : outputTo;
   const std::string err = stem + "err";
   std::string command = "'" ORVANTA_BINARY "'";
   for (const std::string& arg : args) command += " '" + arg + "'";
@@ -38,8 +40,8 @@ Outcome Orvanta(const std::vector<std::string>& args, const std::string& input =
   command += " >'" + out + "' 2>'" + err + "'";
   const int status = std::system(command.c_str());
   EXPECT_TRUE(WIFEXITED(status)) << command;
-  Outcome outcome{WEXITSTATUS(status), ReadFile(out), ReadFile(err)};
-  std::remove(out.c_str());
+  Outcome outcome{WEXITSTATUS(status), outputTo.empty() ? ReadFile(out) : "", ReadFile(err)};
+  if (outputTo.empty()) std::remove(out.c_str());
   std::remove(err.c_str());
   return outcome;
 }
@@ -110,6 +112,28 @@ TEST(OrvantaProgram, WritesRowsToStandardOutputAndRefusalsToStandardError) {
   const Outcome refused = Orvanta({"stats", "2000-02-30"});
   EXPECT_EQ(refused.out, "");
   EXPECT_TRUE(refused.err.starts_with("orvanta stats: \"2000-02-30\" is not a date"));
+}
+
+// /dev/full takes nothing: every write fails as on a full disk.
+TEST(OrvantaProgram, ReportsAFailedWriteAlsoAfterErrorLines) {
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+  } cases[] = {
+      {"stats", {"stats", "2000-01-01"}},
+      {"stats with an error row", {"stats", "--first-week-in-year", "2", "9998-12-27"}},
+      {"is-holiday", {"is-holiday", "2000-01-01"}},
+      {"next-work-day with an error line",
+       {"next-work-day", "--holidays", "6|", "9999-12-31", "2000-01-01"}},
+      {"previous-work-day with an error line",
+       {"previous-work-day", "--holidays", "6|", "0100-01-01"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome run = Orvanta(c.args, "", "/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "orvanta " + c.args[0] + ": cannot write to standard output\n");
+  }
 }
 
 }  // namespace

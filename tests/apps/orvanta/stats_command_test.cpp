@@ -202,10 +202,28 @@ TEST(Stats, ListsDatesInTheOrderGivenRepeatsIncluded) {
 TEST(Stats, PrintsTheTimeOfDayOnlyWhenThereIsOne) {
   EXPECT_THAT(StatsDates(Stats({"2000-01-31T18:30:05", "2000-01-31T00:00:00"}).out),
               ElementsAre("\"2000-01-31T18:30:05\"", "\"2000-01-31\""));
-  // A range steps whole days from --from, keeping its time, up to --to.
-  EXPECT_THAT(
-      StatsDates(Stats({"--from", "2000-01-01T06:00:00", "--to", "2000-01-03T05:59:59"}).out),
-      ElementsAre("\"2000-01-01T06:00:00\"", "\"2000-01-02T06:00:00\""));
+}
+
+TEST(Stats, ARangeKeepsTheTimeOfFromAndEndsOnTheDayOfTo) {
+  const struct {
+    const char* from;
+    const char* to;
+    std::vector<std::string> dates;
+  } cases[] = {
+      {"2000-01-01T12:00:00",
+       "2000-01-03",
+       {"\"2000-01-01T12:00:00\"", "\"2000-01-02T12:00:00\"", "\"2000-01-03T12:00:00\""}},
+      {"2000-01-01T06:00:00",
+       "2000-01-03T05:59:59",
+       {"\"2000-01-01T06:00:00\"", "\"2000-01-02T06:00:00\"", "\"2000-01-03T06:00:00\""}},
+      {"2000-01-01T12:00:00", "2000-01-01T06:00:00", {"\"2000-01-01T12:00:00\""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+    const Outcome run = Stats({"--from", c.from, "--to", c.to, "--month-range", "1"});
+    EXPECT_EQ(run.err, "");
+    EXPECT_THAT(StatsDates(run.out), ElementsAreArray(c.dates));
+  }
 }
 
 // Sunday weeks, January, Two_Days: fiscal 9999 starts on 9998-12-27 and ends

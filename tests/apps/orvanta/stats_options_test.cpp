@@ -155,8 +155,8 @@ TEST(StatsOptions, RefuseBadArgumentsWithOneLineAndNoOutput) {
       {{"--to", "2000-01-01"}, "--to needs --from"},
       {{"--from", "2000-01-02", "--to", "2000-01-01"},
        "--from 2000-01-02 is after --to 2000-01-01"},
-      {{"--from", "2000-01-01T12:00:00", "--to", "2000-01-01T06:00:00"},
-       "--from 2000-01-01T12:00:00 is after --to 2000-01-01T06:00:00"},
+      {{"--from", "2000-01-02T06:00:00", "--to", "2000-01-01T12:00:00"},
+       "--from 2000-01-02T06:00:00 is after --to 2000-01-01T12:00:00"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
