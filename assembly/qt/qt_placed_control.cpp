@@ -75,7 +75,7 @@ void QtPlacedControl::ForgetSurfaceNotices() {
   }
 }
 
-void QtPlacedControl::ShowPropertyPages() {
+void QtPlacedControl::ShowPropertyPages(const std::function<void()>& applied) {
   std::unique_ptr<pages::OptionsPage> options;
   std::unique_ptr<toolkit::qt::StandardColorPage> colours;
   std::vector<toolkit::qt::PropertySheetPage> sheetPages;
@@ -99,7 +99,8 @@ void QtPlacedControl::ShowPropertyPages() {
                             [&page](bool changed) { page.SetChanged(changed); }});
     }
   }
-  toolkit::qt::ShowPropertySheet(surface_.window(), "Property Pages", std::move(sheetPages));
+  toolkit::qt::ShowPropertySheet(surface_.window(), "Property Pages", std::move(sheetPages),
+                                 applied);
   // Whatever was left unapplied is dropped with the pages.
   if (options) options->SetChanged(false);
 }

@@ -39,8 +39,9 @@ class QtPlacedControl {
   const toolkit::qt::QtBackend& Backend() const { return *backend_; }
 
   // The property pages the control names, as one modal dialog with a tab
-  // each (OK, Cancel, Apply); returns when it is closed.
-  void ShowPropertyPages();
+  // each (OK, Cancel, Apply); returns when it is closed. `applied`, when
+  // given, runs after each OK or Apply has applied the pages.
+  void ShowPropertyPages(const std::function<void()>& applied = {});
 
  private:
   struct SurfaceNotice;

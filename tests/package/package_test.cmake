@@ -99,7 +99,8 @@ function(check_layout prefix shared)
       include/orvanta/calendar_widget.h
       lib/cmake/OrvantaCalendar/OrvantaCalendarConfig.cmake
       lib/cmake/OrvantaCalendar/OrvantaCalendarConfigVersion.cmake
-      bin/orvanta)
+      bin/orvanta
+      lib/qt6/plugins/designer/liborvanta_designer_plugin.so)
     if(NOT EXISTS ${prefix}/${file})
       message(FATAL_ERROR "${prefix} lacks ${file}")
     endif()
@@ -119,7 +120,8 @@ endfunction()
 function(check_examples prefix work)
   set(fiscal ${work}/fiscal_year)
   set(two ${work}/two_calendars)
-  foreach(example fiscal_year two_calendars)
+  set(form ${work}/designer_form)
+  foreach(example fiscal_year two_calendars designer_form)
     file(REMOVE_RECURSE ${work}/${example})
     run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/examples/${example} -B ${work}/${example}
         ${common_options} -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)
@@ -156,6 +158,40 @@ function(check_examples prefix work)
   file(READ ${work}/two_calendars.png signature LIMIT 8 HEX)
   if(NOT signature STREQUAL "89504e470d0a1a0a")
     message(FATAL_ERROR "two_calendars --screenshot wrote no PNG picture")
+  endif()
+
+  # The Designer form, as uic built it in and as QUiLoader builds it through
+  # the installed plugin, sets the same properties.
+  set(form_properties [=[
+class orvanta::CalendarWidget
+dateSelected 2024-12-25
+calendarType Regular
+firstDayOfWeek Monday
+yearSpan 6
+monthRange 3
+hiliteHolidays true
+holidays 17|1/1,12/25,|
+briteBackColor #ffffc0
+]=])
+  run_for_output(built ${form}/designer_form --quit)
+  run_for_output(loaded ${CMAKE_COMMAND} -E env QT_PLUGIN_PATH=${prefix}/lib/qt6/plugins
+      ${form}/designer_form --load ${SOURCE_DIR}/examples/designer_form/form.ui --quit)
+  foreach(kind built loaded)
+    if(NOT ${kind} STREQUAL form_properties)
+      message(FATAL_ERROR "designer_form (${kind}): expected\n${form_properties}got\n${${kind}}")
+    endif()
+  endforeach()
+  # The plugin finds the installed libraries by its run path.
+  run_for_output(needs ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH
+      ldd ${prefix}/lib/qt6/plugins/designer/liborvanta_designer_plugin.so)
+  expect_no_match("${needs}" "not found" "the installed Designer plugin")
+  if(needs MATCHES "liborvanta_widgets\\.so[^\n]* => ([^ \n]+)")
+    get_filename_component(found ${CMAKE_MATCH_1} REALPATH)
+    get_filename_component(found ${found} DIRECTORY)
+    get_filename_component(libdir ${prefix}/lib REALPATH)
+    if(NOT found STREQUAL libdir)
+      message(FATAL_ERROR "the installed Designer plugin takes ${CMAKE_MATCH_1}, not ${prefix}/lib's")
+    endif()
   endif()
 
   # The installed tool finds the installed libraries by its run path.
@@ -214,9 +250,12 @@ function(check_debian_package work)
       usr/include/orvanta/engine/date.h
       usr/include/orvanta/calendar_widget.h
       usr/lib/cmake/OrvantaCalendar/OrvantaCalendarConfig.cmake
-      usr/lib/liborvanta_engine)
+      usr/lib/liborvanta_engine
+      # Where Debian's Designer looks: Qt's own plugin folder.
+      "usr/lib/[^/]+-linux-gnu/qt6/plugins/designer/liborvanta_designer_plugin\\.so")
     expect_match("${contents}" " \\./${path}" "${debs}")
   endforeach()
+  expect_no_match("${contents}" "usr/lib/qt6/plugins" "${debs}")
 endfunction()
 
 if(TREE_SHARED)

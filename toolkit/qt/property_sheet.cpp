@@ -74,7 +74,7 @@ bool ApplyChanged(QDialog& sheet, const std::string& caption,
 // flags and geometry) before the sheet is destroyed: they stay their
 // owners' to delete.
 int ShowPropertySheet(QWidget* parent, const std::string& caption,
-                      std::vector<PropertySheetPage> pages) {
+                      std::vector<PropertySheetPage> pages, const std::function<void()>& applied) {
   QDialog sheet(parent);
   sheet.setWindowTitle(QString::fromStdString(caption));
   auto* layout = new QVBoxLayout(&sheet);
@@ -103,11 +103,15 @@ int ShowPropertySheet(QWidget* parent, const std::string& caption,
   layout->addWidget(buttons);
   QObject::connect(buttons, &QDialogButtonBox::clicked, &sheet, [&](QAbstractButton* button) {
     switch (buttons->standardButton(button)) {
-      case QDialogButtonBox::Ok:
-        if (ApplyChanged(sheet, caption, pages)) sheet.accept();
+      case QDialogButtonBox::Ok: {
+        const bool done = ApplyChanged(sheet, caption, pages);
+        if (applied) applied();
+        if (done) sheet.accept();
         break;
+      }
       case QDialogButtonBox::Apply:
         ApplyChanged(sheet, caption, pages);
+        if (applied) applied();
         break;
       case QDialogButtonBox::Cancel:
         sheet.reject();

@@ -27,9 +27,12 @@ struct PropertySheetPage {
 // The function returns QDialog::Accepted for OK, Rejected otherwise.
 // Before it returns, each page's content goes back to its former parent,
 // hidden, with its window flags and geometry: the sheet never deletes a
-// content, whoever owned it still does.
+// content, whoever owned it still does. `applied`, when given, runs after
+// each OK or Apply has applied the changed pages (also when one refused:
+// the pages before it did apply), while the sheet is still open.
 int ShowPropertySheet(QWidget* parent, const std::string& caption,
-                      std::vector<PropertySheetPage> pages);
+                      std::vector<PropertySheetPage> pages,
+                      const std::function<void()>& applied = {});
 
 // One colour property of the standard colour page.
 struct ColourProperty {
