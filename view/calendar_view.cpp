@@ -46,7 +46,13 @@ void CalendarView::WireEvents() {
     if (gridMouseUp) gridMouseUp(mouse.button);
   };
   calGrid_->events.mouseUp = mouseUp;
-  headGrid_->events.mouseUp = mouseUp;
+  // The heading never holds the focus: the menu it opens acts on the
+  // selected day, so the day grid takes the focus, as a right-click on it
+  // does, and keeps it after the command.
+  headGrid_->events.mouseUp = [this, mouseUp](const toolkit::MouseEvent& mouse) {
+    if (mouse.button == toolkit::kRightButton) calGrid_->SetFocus();
+    mouseUp(mouse);
+  };
 }
 
 const toolkit::Widget* CalendarView::Child(std::string_view name) const {

@@ -11,6 +11,7 @@
 #include "engine/clock.h"
 #include "toolkit/qt/qt_widgets.h"
 #include "widget/automation_call.h"
+#include "widget/design_mode.h"
 #include "widget/placement.h"
 #include "widget/qt_values.h"
 
@@ -78,7 +79,9 @@ void CalendarWidget::showAboutBox() {
 }
 
 void CalendarWidget::showPropertyPages() {
-  placement_->Run([this](MirtCtl&) { placement_->Placed().ShowPropertyPages(); });
+  placement_->Run([this](MirtCtl&) {
+    placement_->Placed().ShowPropertyPages([this] { emit propertyPagesApplied(); });
+  });
 }
 
 bool CalendarWidget::isDateAHoliday(const QDate& date) const {
@@ -114,6 +117,17 @@ void CalendarWidget::changeEvent(QEvent* event) {
   if (event->type() == QEvent::EnabledChange && placement_ && !placement_->EnabledPutRunning()) {
     emit propertyChanged(QStringLiteral("Enabled"));
   }
+}
+
+// --- Design mode
+
+void CalendarWidget::setDesignMode(bool on) {
+  placement_->Placed().Backend().designTime = on;
+  widget::SetDesignMode(*this, on);
+}
+
+bool CalendarWidget::designMode() const {
+  return placement_->Placed().Backend().designTime;
 }
 
 // --- Size hints

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "toolkit/qt/system_colours.h"
+#include "widget/face_access.h"
 
 namespace orvanta {
 
@@ -21,6 +22,7 @@ CalendarWidget::Placement::Placement(CalendarWidget& widget, std::unique_ptr<Clo
       *surface_, *clock_, nullptr,
       assembly::QtPlacementHooks{this, [this](std::string_view name) { PropertyChanged(name); }});
   placed_->Backend().onSetEnabled = [this](bool enabled) { SetWidgetEnabled(enabled); };
+  widget::PrepareFaceAccess(*placed_);
   notices_.Remember(Control());
   callsRunning_ = 0;
 }

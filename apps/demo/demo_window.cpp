@@ -1,11 +1,15 @@
 #include "apps/demo/demo_window.h"
 
+#include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -37,7 +41,6 @@ QString OnOff(bool value) {
 
 DemoWindow::DemoWindow(std::optional<QDate> today, QWidget* parent)
     : QMainWindow(parent), today_(today) {
-  setWindowTitle(tr("Orvanta Calendar Demo"));
   BuildLayout();
   BuildMenus();
   NewControl();
@@ -73,6 +76,10 @@ void DemoWindow::BuildLayout() {
   outer->addWidget(top);
   outer->addWidget(Titled(tr("Events"), log_));
   outer->setStretchFactor(0, 1);
+  // The form area never shrinks below what the control needs, so the
+  // window's minimum size keeps every child of the control usable.
+  top->setCollapsible(0, false);
+  outer->setCollapsible(0, false);
   setCentralWidget(outer);
 
   top_ = top;
@@ -94,7 +101,9 @@ void DemoWindow::SizeToCalendar() {
 
 void DemoWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu(tr("&File"));
-  file->addAction(tr("&New"), QKeySequence::New, this, [this] { NewControl(); });
+  file->addAction(tr("&New"), QKeySequence::New, this, [this] {
+    if (MayDiscardChanges()) NewControl();
+  });
   file->addAction(tr("&Open..."), QKeySequence::Open, this, [this] { ChooseAndOpen(); });
   file->addAction(tr("&Save"), QKeySequence::Save, this, [this] { Save(); });
   file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, [this] { ChooseAndSave(); });
@@ -102,10 +111,7 @@ void DemoWindow::BuildMenus() {
   file->addAction(tr("&Quit"), QKeySequence::Quit, this, [this] { close(); });
 
   QMenu* control = menuBar()->addMenu(tr("&Control"));
-  control->addAction(tr("&Options..."), this, [this] {
-    calendar_->showPropertyPages();
-    RefreshPanels();
-  });
+  control->addAction(tr("&Options..."), this, [this] { ShowPropertyPages(); });
   control->addAction(tr("&About..."), this, [this] { calendar_->showAboutBox(); });
   control->addAction(tr("&Refresh"), QKeySequence::Refresh, this, [this] {
     calendar_->refreshGrid();
@@ -116,29 +122,94 @@ void DemoWindow::BuildMenus() {
 void DemoWindow::NewControl() {
   Place(nullptr);
   formPath_.clear();
+  savedProperties_ = calendar_->saveProperties();
+  UpdateTitle();
+}
+
+bool DemoWindow::Modified() const {
+  return calendar_ != nullptr && calendar_->saveProperties() != savedProperties_;
+}
+
+void DemoWindow::UpdateTitle() {
+  const QString name =
+      formPath_.isEmpty() ? tr("Untitled") : QFileInfo(formPath_).completeBaseName();
+  setWindowTitle(tr("%1[*] - Orvanta Calendar Demo").arg(name));
+  setWindowModified(Modified());
+}
+
+bool DemoWindow::MayDiscardChanges() {
+  if (!Modified()) return true;
+  const QString name = formPath_.isEmpty() ? tr("Untitled") : QFileInfo(formPath_).fileName();
+  const QMessageBox::StandardButton answer = QMessageBox::question(
+      this, tr("Unsaved Changes"), tr("Save the changes to the form \"%1\"?").arg(name),
+      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+  if (answer == QMessageBox::Save) return Save();
+  return answer == QMessageBox::Discard;
+}
+
+void DemoWindow::closeEvent(QCloseEvent* event) {
+  if (MayDiscardChanges()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void DemoWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // Once the log has its size.
+  QTimer::singleShot(0, this, [this] { FollowLog(); });
+}
+
+// The pages' colour setters redraw nothing: the host redraws after each
+// Apply (the changes arrive while the pages are open) and after OK.
+void DemoWindow::ShowPropertyPages() {
+  pagesOpen_ = true;
+  calendar_->showPropertyPages();
+  pagesOpen_ = false;
+  calendar_->refreshGrid();
+  RefreshPanels();
+}
+
+void DemoWindow::RedrawSoon() {
+  if (redrawPending_) return;
+  redrawPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    redrawPending_ = false;
+    if (calendar_ != nullptr) calendar_->refreshGrid();
+  });
 }
 
 std::optional<std::string> DemoWindow::OpenForm(const QString& path) {
   try {
-    const QVariantMap saved = ReadFormFile(path);
-    if (const std::optional<QString> refusal = Place(&saved)) {
-      // A saved value the widget refuses; the message names the property.
-      return (path + QStringLiteral(": ") + *refusal).toStdString();
+    const FormText form = ReadFormFile(path);
+    if (const std::optional<QString> refusal = Place(&form.properties)) {
+      // A saved value the widget refuses: named by its place in the file,
+      // as a parse error is (the message quotes the key first).
+      const QString key = refusal->section(QLatin1Char('"'), 1, 1);
+      const QString place = PlaceOfValue(form, key);
+      const QString where = place.isEmpty() ? path : path + QLatin1Char(':') + place;
+      return (where + QStringLiteral(": ") + *refusal).toStdString();
     }
   } catch (const FormFileError& e) {
     return e.what();
   }
   formPath_ = path;
+  savedProperties_ = calendar_->saveProperties();
+  UpdateTitle();
   return std::nullopt;
 }
 
 std::optional<std::string> DemoWindow::SaveForm(const QString& path) {
   try {
-    WriteFormFile(calendar_->saveProperties(), path);
+    const QVariantMap properties = calendar_->saveProperties();
+    WriteFormFile(properties, path);
+    savedProperties_ = properties;
   } catch (const FormFileError& e) {
     return e.what();
   }
   formPath_ = path;
+  UpdateTitle();
   return std::nullopt;
 }
 
@@ -147,6 +218,8 @@ CalendarWidget* DemoWindow::CreateCalendar() {
   connect(calendar, &CalendarWidget::propertyChanged, this, [this](const QString& name) {
     Log(QStringLiteral("changed ") + name);
     properties_->Refresh();
+    UpdateTitle();
+    if (pagesOpen_) RedrawSoon();
   });
   connect(calendar, &CalendarWidget::newDateSelected, this, [this](bool wasClicked) {
     Log(QStringLiteral("event NewDateSelected ") + OnOff(wasClicked));
@@ -173,7 +246,6 @@ std::optional<QString> DemoWindow::Place(const QVariantMap* saved) {
   properties_->SetCalendar(nullptr);
   delete calendar_;
   calendar_ = calendar;
-  calendar_->setMinimumSize(120, 100);
   formLayout_->addWidget(calendar_);
   properties_->SetCalendar(calendar_);
   RefreshPanels();
@@ -182,6 +254,12 @@ std::optional<QString> DemoWindow::Place(const QVariantMap* saved) {
 
 void DemoWindow::Log(const QString& line) {
   log_->appendPlainText(line);
+  FollowLog();
+}
+
+void DemoWindow::FollowLog() {
+  QScrollBar* bar = log_->verticalScrollBar();
+  bar->setValue(bar->maximum());
 }
 
 void DemoWindow::RefreshPanels() {
@@ -190,6 +268,7 @@ void DemoWindow::RefreshPanels() {
 }
 
 void DemoWindow::ChooseAndOpen() {
+  if (!MayDiscardChanges()) return;
   const QString path = QFileDialog::getOpenFileName(this, tr("Open Form"), formPath_,
                                                     tr("Forms (*.json);;All files (*)"));
   if (path.isEmpty()) return;
@@ -198,20 +277,27 @@ void DemoWindow::ChooseAndOpen() {
   }
 }
 
-void DemoWindow::Save() {
+bool DemoWindow::Save() {
   if (formPath_.isEmpty()) return ChooseAndSave();
   if (const auto error = SaveForm(formPath_)) {
     QMessageBox::critical(this, tr("Save Form"), QString::fromStdString(*error));
+    return false;
   }
+  return true;
 }
 
-void DemoWindow::ChooseAndSave() {
-  const QString path = QFileDialog::getSaveFileName(this, tr("Save Form As"), formPath_,
-                                                    tr("Forms (*.json);;All files (*)"));
-  if (path.isEmpty()) return;
-  if (const auto error = SaveForm(path)) {
+bool DemoWindow::ChooseAndSave() {
+  QFileDialog dialog(this, tr("Save Form As"), formPath_, tr("Forms (*.json);;All files (*)"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  // A name without an extension is a form file; the dialog adds it before
+  // it asks about overwriting.
+  dialog.setDefaultSuffix(QStringLiteral("json"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  if (const auto error = SaveForm(dialog.selectedFiles().front())) {
     QMessageBox::critical(this, tr("Save Form"), QString::fromStdString(*error));
+    return false;
   }
+  return true;
 }
 
 }  // namespace orvanta::demo

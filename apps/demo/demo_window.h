@@ -14,7 +14,9 @@
 #include <optional>
 #include <string>
 
+class QCloseEvent;
 class QPlainTextEdit;
+class QShowEvent;
 class QSplitter;
 class QVBoxLayout;
 
@@ -46,6 +48,15 @@ class DemoWindow final : public QMainWindow {
   StatisticsPanel& Statistics() { return *statistics_; }
   PropertyEditor& Properties() { return *properties_; }
   const QString& FormPath() const { return formPath_; }
+  // Whether the widget's saved properties differ from the form's file (or,
+  // for a new form, from the design defaults).
+  bool Modified() const;
+
+ protected:
+  // Asks before unsaved changes are lost.
+  void closeEvent(QCloseEvent* event) override;
+  // The event log starts at its newest line.
+  void showEvent(QShowEvent* event) override;
 
  private:
   void BuildLayout();
@@ -58,9 +69,17 @@ class DemoWindow final : public QMainWindow {
   void Log(const QString& line);
   void RefreshPanels();
 
+  // Asks whether to save unsaved changes first: true when they may go
+  // (saved, or the user chose to discard them), false to stay.
+  bool MayDiscardChanges();
+  void UpdateTitle();
+  void FollowLog();
+  void ShowPropertyPages();
+  void RedrawSoon();
+
   void ChooseAndOpen();
-  void Save();
-  void ChooseAndSave();
+  bool Save();
+  bool ChooseAndSave();
 
   std::optional<QDate> today_;
   QSplitter* top_ = nullptr;    // the form area beside the panels
@@ -71,6 +90,9 @@ class DemoWindow final : public QMainWindow {
   PropertyEditor* properties_ = nullptr;
   QPointer<CalendarWidget> calendar_;
   QString formPath_;
+  QVariantMap savedProperties_;  // what the form's file holds
+  bool pagesOpen_ = false;
+  bool redrawPending_ = false;
 };
 
 }  // namespace orvanta::demo

@@ -3,11 +3,14 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMetaEnum>
 #include <QMetaProperty>
 #include <QPushButton>
+#include <algorithm>
 
 #include "apps/demo/value_text.h"
 
@@ -51,7 +54,22 @@ PropertyEditor::PropertyEditor(QWidget* parent) : QTableWidget(parent) {
   SetCalendar(nullptr);
 }
 
+// The wheel over an editor scrolls the list: a value changes only by a
+// deliberate edit, never by the wheel passing over it on its way down.
+bool PropertyEditor::eventFilter(QObject* watched, QEvent* event) {
+  // The table also watches widgets of its own (viewport, scroll bars).
+  const auto isEditor = [watched](const Row& row) { return row.editor == watched; };
+  if (event->type() == QEvent::Wheel && std::any_of(rows_.begin(), rows_.end(), isEditor)) {
+    QCoreApplication::sendEvent(viewport(), event);
+    return true;
+  }
+  return QTableWidget::eventFilter(watched, event);
+}
+
 void PropertyEditor::AddRow(const QString& name, QWidget* editor) {
+  editor->installEventFilter(this);
+  // Not focused by the wheel either.
+  if (editor->focusPolicy() == Qt::WheelFocus) editor->setFocusPolicy(Qt::StrongFocus);
   const int row = rowCount();
   insertRow(row);
   setItem(row, 0, new QTableWidgetItem(name));
@@ -132,7 +150,9 @@ void PropertyEditor::Show(const Row& row) {
     list->setCurrentIndex(list->findData(value.toInt()));
   } else if (auto* swatch = qobject_cast<QPushButton*>(row.editor)) {
     const quint32 colour = value.toUInt();
-    swatch->setText(QStringLiteral("&H%1&").arg(colour, 8, 16, QLatin1Char('0')).toUpper());
+    const QString text = QStringLiteral("&H%1&").arg(colour, 8, 16, QLatin1Char('0')).toUpper();
+    // A button reads "&" as its mnemonic mark; "&&" shows one.
+    swatch->setText(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
     swatch->setStyleSheet(
         ColourStyle(calendar_->property(PropertyName(row.name).constData()).value<QColor>()));
   } else if (auto* line = qobject_cast<QLineEdit*>(row.editor)) {

@@ -33,6 +33,9 @@ class PropertyEditor final : public QTableWidget {
   // The editor of a property by its automation name; nullptr for none.
   QWidget* Editor(const QString& name) const;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   struct Row {
     QString name;     // the automation name, "CalendarType"

@@ -3,17 +3,30 @@
 // round-trip and a bad one changes nothing; and the program's command line.
 #include "apps/demo/demo_window.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <memory>
 
 #include "apps/demo/property_editor.h"
@@ -51,6 +64,21 @@ QPoint CellCentre(const QWidget& grid, int row, int col) {
   return {grid.width() * (2 * col + 1) / 14, grid.height() * (2 * row + 1) / 12};
 }
 
+// A point of a day cell's background, away from its text at the top left.
+QPoint CellBackground(const QWidget& grid, int row, int col) {
+  return {static_cast<int>((col + 0.75) * grid.width() / 7),
+          static_cast<int>((row + 0.6) * grid.height() / 6)};
+}
+
+QColor PixelAt(QWidget& widget, QPoint point) {
+  return widget.grab().toImage().pixelColor(point);
+}
+
+// Presses the message box's button with that role's standard text.
+void AnswerQuestion(QMessageBox::StandardButton answer) {
+  WhenModal<QMessageBox>([answer](QMessageBox* box) { box->button(answer)->click(); });
+}
+
 }  // namespace
 
 class DemoWindowTest final : public QObject {
@@ -67,13 +95,32 @@ class DemoWindowTest final : public QObject {
   void savedFormOpensAgain();
   void badFormChangesNothing_data();
   void badFormChangesNothing();
+  void formRefusalsNameTheFileAndThePlace();
+  void wheelScrollsThePropertiesAndChangesNoValue();
+  void unsavedChangesAreAskedAbout_data();
+  void unsavedChangesAreAskedAbout();
+  void titleShowsTheFormAndItsChanges();
+  void saveAsAddsTheFormExtension_data();
+  void saveAsAddsTheFormExtension();
+  void colourButtonsShowTheirValue();
+  void appliedColoursShowAtOnce();
+  void eventLogFollowsNewEvents();
+  void smallestWindowKeepsTheControlUsable();
   void screenshotWithoutADisplay();
+  void failedScreenshotKeepsTheOldPicture();
   void commandLines_data();
   void commandLines();
 
  private:
   CalendarWidget& Calendar() { return window_->Calendar(); }
   QWidget& DayGrid() { return *Calendar().findChild<QWidget*>(QStringLiteral("CalGrid")); }
+  // A menu command of the window by its text, without its mnemonic.
+  QAction& Command(const QString& text) {
+    for (QAction* action : window_->findChildren<QAction*>()) {
+      if (action->text().remove(QLatin1Char('&')) == text) return *action;
+    }
+    qFatal("no command %s", qPrintable(text));
+  }
   int ComboBoxesOnTheForm() {
     return static_cast<int>(Calendar().parentWidget()->findChildren<QComboBox*>().size());
   }
@@ -221,6 +268,24 @@ void DemoWindowTest::badFormChangesNothing_data() {
   QTest::newRow("text for a number") << QByteArray("{\"CalendarType\": \"Regular\"}");
 }
 
+void DemoWindowTest::formRefusalsNameTheFileAndThePlace() {
+  QTemporaryDir dir;
+  const QString bad = dir.filePath("bad.json");
+  WriteFile(bad, QByteArray("{\"CalendarType\": 2,\n  \"MonthRange\": \"twelve\"}"));
+  const std::optional<std::string> wrongKind = window_->OpenForm(bad);
+  QVERIFY(wrongKind.has_value());
+  QVERIFY2(QString::fromStdString(*wrongKind).startsWith(bad + QStringLiteral(":2:17: ")),
+           wrongKind->c_str());
+  QVERIFY2(wrongKind->find("MonthRange") != std::string::npos, wrongKind->c_str());
+
+  const std::optional<std::string> folder = window_->OpenForm(dir.path());
+  QVERIFY(folder.has_value());
+  QVERIFY2(folder->find("is a directory") != std::string::npos, folder->c_str());
+  // Nor is a folder replaced by a save.
+  QVERIFY(window_->SaveForm(dir.path()).has_value());
+  QVERIFY(QFileInfo(dir.path()).isDir());
+}
+
 void DemoWindowTest::badFormChangesNothing() {
   QFETCH(QByteArray, text);
   QTemporaryDir dir;
@@ -243,6 +308,185 @@ void DemoWindowTest::badFormChangesNothing() {
   QCOMPARE(Calendar().dateSelected(), QDate(1999, 12, 31));
 }
 
+void DemoWindowTest::wheelScrollsThePropertiesAndChangesNoValue() {
+  orvanta::demo::PropertyEditor& editor = window_->Properties();
+  QScrollBar* bar = editor.verticalScrollBar();
+  QVERIFY2(bar->maximum() > 1, "the property list fits: nothing to scroll");
+  bar->setValue(bar->maximum());
+  auto* calendarType = qobject_cast<QComboBox*>(editor.Editor("CalendarType"));
+  QVERIFY(calendarType != nullptr);
+  // Even a focused editor leaves the wheel to the list.
+  calendarType->setFocus();
+  QTRY_VERIFY(calendarType->hasFocus());
+  const QString before = calendarType->currentText();
+  const QPointF inside = QPointF(calendarType->rect().center());
+  // Up: from Regular a list that took the wheel would go to Fiscal.
+  QWheelEvent wheel(inside, calendarType->mapToGlobal(inside), QPoint(), QPoint(0, 120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(calendarType, &wheel);
+  QCOMPARE(calendarType->currentText(), before);
+  QCOMPARE(Calendar().calendarType(), CalendarWidget::Regular);
+  QVERIFY(bar->value() < bar->maximum());
+}
+
+void DemoWindowTest::unsavedChangesAreAskedAbout_data() {
+  QTest::addColumn<QString>("command");
+  QTest::addColumn<int>("answer");
+  QTest::addColumn<bool>("kept");  // the changed widget is still there
+  QTest::newRow("New, cancelled") << "New" << int(QMessageBox::Cancel) << true;
+  QTest::newRow("New, discarded") << "New" << int(QMessageBox::Discard) << false;
+  QTest::newRow("Open, cancelled") << "Open..." << int(QMessageBox::Cancel) << true;
+  QTest::newRow("Quit, cancelled") << "Quit" << int(QMessageBox::Cancel) << true;
+  QTest::newRow("Quit, discarded") << "Quit" << int(QMessageBox::Discard) << false;
+}
+
+void DemoWindowTest::unsavedChangesAreAskedAbout() {
+  QFETCH(QString, command);
+  QFETCH(int, answer);
+  QFETCH(bool, kept);
+  Calendar().setFirstDayOfWeek(CalendarWidget::Monday);
+  QVERIFY(window_->Modified());
+  AnswerQuestion(static_cast<QMessageBox::StandardButton>(answer));
+  Command(command).trigger();
+  QCOMPARE(QApplication::activeModalWidget(), nullptr);  // answered, and nothing else opened
+  if (command == QLatin1String("Quit")) {
+    QCOMPARE(window_->isVisible(), kept);
+  } else {
+    QCOMPARE(Calendar().firstDayOfWeek() == CalendarWidget::Monday, kept);
+  }
+}
+
+void DemoWindowTest::titleShowsTheFormAndItsChanges() {
+  QTemporaryDir dir;
+  QVERIFY(window_->windowTitle().startsWith(QStringLiteral("Untitled[*]")));
+  QVERIFY(window_->isWindowModified());  // a Regular calendar is not the default
+  QCOMPARE(window_->SaveForm(dir.filePath("budget.json")), std::nullopt);
+  QVERIFY(window_->windowTitle().startsWith(QStringLiteral("budget[*]")));
+  QVERIFY(!window_->isWindowModified());
+  Calendar().setYearSpan(9);
+  QVERIFY(window_->isWindowModified());
+  Calendar().setYearSpan(4);  // back as saved
+  QVERIFY(!window_->isWindowModified());
+  // A new date is no change of the form: it is not saved.
+  Calendar().setDateSelected(QDate(2000, 3, 1));
+  QVERIFY(!window_->isWindowModified());
+  // Quitting without changes asks nothing.
+  window_->close();
+  QVERIFY(!window_->isVisible());
+}
+
+void DemoWindowTest::saveAsAddsTheFormExtension_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("written");
+  QTest::newRow("no extension") << "budget"
+                                << "budget.json";
+  QTest::newRow("an extension of its own") << "budget.form"
+                                           << "budget.form";
+}
+
+void DemoWindowTest::saveAsAddsTheFormExtension() {
+  QFETCH(QString, typed);
+  QFETCH(QString, written);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(typed);
+  // A file dialog may take a while to read its folder: up to 10 s.
+  WhenModal<QFileDialog>(
+      [path](QFileDialog* dialog) {
+        // Typed as a person types it, a whole path, whatever folder the
+        // dialog opened in.
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+          name->setText(path);
+        } else {
+          dialog->selectFile(path);
+        }
+        static_cast<QDialog*>(dialog)->accept();    // as its Save button does
+        if (dialog->isVisible()) dialog->reject();  // refused: fails below, not hangs
+      },
+      1000);
+  Command("Save As...").trigger();
+  QCOMPARE(window_->FormPath(), dir.filePath(written));
+  QVERIFY(QFileInfo::exists(dir.filePath(written)));
+  QVERIFY(!window_->isWindowModified());
+}
+
+void DemoWindowTest::colourButtonsShowTheirValue() {
+  auto* swatch = qobject_cast<QPushButton*>(window_->Properties().Editor("BriteForeColor"));
+  QVERIFY(swatch != nullptr);
+  // What the button shows: no mnemonic, every ampersand as typed.
+  QVERIFY(QKeySequence::mnemonic(swatch->text()).isEmpty());
+  QCOMPARE(swatch->text().replace(QStringLiteral("&&"), QStringLiteral("&")),
+           QStringLiteral("&H00FF0000&"));
+}
+
+// The colour page's Apply puts colours whose setters redraw nothing; the
+// host redraws, so the new colour shows while the pages are still open.
+void DemoWindowTest::appliedColoursShowAtOnce() {
+  QWidget& grid = DayGrid();
+  const QPoint day = CellBackground(grid, 2, 4);  // 13 January, not selected
+  const QColor red(255, 0, 0);
+  QVERIFY(PixelAt(grid, day) != red);
+  auto seenAfterApply = std::make_shared<QColor>();
+  WhenModal([&grid, day, seenAfterApply](QWidget* sheet) {
+    auto* list = sheet->findChild<QListWidget*>();
+    const QList<QListWidgetItem*> found =
+        list != nullptr ? list->findItems(QStringLiteral("BriteBackColor"), Qt::MatchExactly)
+                        : QList<QListWidgetItem*>{};
+    auto* buttons = sheet->findChild<QDialogButtonBox*>();
+    if (!found.isEmpty() && buttons != nullptr) {
+      list->setCurrentItem(found.front());
+      WhenModal<QColorDialog>([](QColorDialog* picker) {
+        picker->setCurrentColor(Qt::red);
+        picker->accept();
+      });
+      for (QPushButton* button : sheet->findChildren<QPushButton*>()) {
+        if (button->text() == QLatin1String("Color...")) button->click();
+      }
+      buttons->button(QDialogButtonBox::Apply)->click();
+      QTest::qWait(50);
+      *seenAfterApply = PixelAt(grid, day);
+    }
+    qobject_cast<QDialog*>(sheet)->reject();
+  });
+  Command("Options...").trigger();
+  QCOMPARE(*seenAfterApply, red);
+  QCOMPARE(PixelAt(grid, day), red);
+}
+
+void DemoWindowTest::eventLogFollowsNewEvents() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("form.json");
+  Calendar().setHolidays(QStringLiteral("17|7/4,|"));
+  Calendar().setYearSpan(9);
+  QCOMPARE(window_->SaveForm(path), std::nullopt);
+
+  // Loaded before the window is shown, as --load does.
+  window_ = std::make_unique<orvanta::demo::DemoWindow>(QDate(2000, 1, 1));
+  QCOMPARE(window_->OpenForm(path), std::nullopt);
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  QScrollBar* bar = window_->EventLog().verticalScrollBar();
+  QTRY_VERIFY(bar->maximum() > 0);
+  QTRY_COMPARE(bar->value(), bar->maximum());
+
+  // Scrolled back, a new event brings the newest line into view again.
+  bar->setValue(0);
+  QTest::keyClick(&DayGrid(), Qt::Key_Left);
+  QCOMPARE(LastLine(window_->EventLog()), QStringLiteral("event NewDateSelected false"));
+  QCOMPARE(bar->value(), bar->maximum());
+}
+
+void DemoWindowTest::smallestWindowKeepsTheControlUsable() {
+  window_->resize(1, 1);
+  QTRY_COMPARE(window_->size(), window_->minimumSize());
+  QVERIFY(!window_->minimumSize().isEmpty());
+  CalendarWidget& calendar = Calendar();
+  QTRY_VERIFY(calendar.width() >= calendar.minimumSizeHint().width());
+  QVERIFY(calendar.height() >= calendar.minimumSizeHint().height());
+  for (QComboBox* list : calendar.findChildren<QComboBox*>()) {
+    QVERIFY2(list->width() >= list->minimumSizeHint().width(), qPrintable(list->objectName()));
+  }
+}
+
 void DemoWindowTest::screenshotWithoutADisplay() {
   QTemporaryDir dir;
   const QString picture = dir.filePath("demo.png");
@@ -260,6 +504,29 @@ void DemoWindowTest::screenshotWithoutADisplay() {
   QVERIFY(!image.isNull());
   // The whole window: at least the control at its desktop size.
   QVERIFY(image.width() > 335 && image.height() > 299);
+}
+
+void DemoWindowTest::failedScreenshotKeepsTheOldPicture() {
+  QTemporaryDir dir;
+  const QString picture = dir.filePath("demo.png");
+  const QByteArray older = "an older picture";
+  WriteFile(picture, older);
+  // A limit of 4 KiB a file fails the write part-way, as a full disk does;
+  // with SIGXFSZ ignored the write reports the error instead of ending the
+  // program. Root may write anywhere, so a read-only folder would not do.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.start(QStringLiteral("/bin/sh"),
+                {"-c", "trap '' XFSZ; ulimit -f 8; exec \"$0\" \"$@\"", ORVANTA_DEMO_PROGRAM,
+                 "--today", "2000-01-01", "--screenshot", picture});
+  QVERIFY(program.waitForFinished(60000));
+  QCOMPARE(program.exitCode(), 1);
+  QVERIFY(program.readAllStandardError().contains("orvanta-demo: cannot write the screenshot "));
+  QCOMPARE(ReadFile(picture), older);
+  // Nothing half-written is left beside it either.
+  QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"demo.png"});
 }
 
 void DemoWindowTest::commandLines_data() {

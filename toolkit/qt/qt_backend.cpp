@@ -211,6 +211,7 @@ void QtBackend::SetEnabled(bool enabled) {
 }
 
 void QtBackend::MessageBox(std::string_view text) {
+  if (designTime) return;
   QMessageBox box(QMessageBox::Information, QString::fromStdString(messageBoxTitle),
                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                   QMessageBox::Ok, surface_.window());
@@ -249,6 +250,7 @@ void AddItems(QMenu& menu, const MenuItem& parent, std::map<QAction*, MenuItem*>
 }  // namespace
 
 void QtBackend::PopupMenu(MenuItem& root, Twips x, Twips y) {
+  if (designTime) return;
   QMenu menu(&surface_);
   std::map<QAction*, MenuItem*> leaves;
   AddItems(menu, root, leaves);

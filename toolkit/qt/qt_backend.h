@@ -109,6 +109,9 @@ class QtBackend final : public WidgetFactory, public ControlSite {
   // agree.
   std::function<void(bool enabled)> onSetEnabled;
   std::string messageBoxTitle = "Orvanta Calendar";
+  // At design time a form editor shows the control's face only: no message
+  // box and no popup menu interrupt the developer.
+  bool designTime = false;
 
   // The widgets the control created, by name (the newest of a name);
   // nullptr when there is none of that kind and name. For hosts and tests.

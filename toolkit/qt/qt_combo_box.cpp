@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -8,24 +9,6 @@
 #include "toolkit/qt/qt_backend.h"
 
 namespace orvanta::toolkit::qt {
-
-// Sees every key typed into the box before Qt does, for KeyPress.
-class QtComboBox::KeyFilter final : public QObject {
- public:
-  KeyFilter(QtComboBox& combo, QObject* parent) : QObject(parent), combo_(&combo) {}
-  void Detach() { combo_ = nullptr; }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (combo_ != nullptr && event->type() == QEvent::KeyPress) {
-      return combo_->FilterKey(*static_cast<QKeyEvent*>(event));
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  QtComboBox* combo_;
-};
 
 namespace {
 
@@ -66,11 +49,44 @@ bool IsPrintable(int code) {
 
 }  // namespace
 
+// Sees every key typed into the box before Qt does, for KeyPress. A
+// person's keys go to the combo box, which holds the focus for its line
+// edit and hands typed keys on to it without passing the edit's filters;
+// keys sent to the edit itself come straight there. Both are watched, and a
+// key the combo box lets pass is handed to the edit here, so that each key
+// raises KeyPress once.
+class QtComboBox::KeyFilter final : public QObject {
+ public:
+  KeyFilter(QtComboBox& combo, QObject* parent) : QObject(parent), combo_(&combo) {}
+  void Detach() { combo_ = nullptr; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (combo_ == nullptr || event->type() != QEvent::KeyPress || forwarding_) {
+      return QObject::eventFilter(watched, event);
+    }
+    auto& key = *static_cast<QKeyEvent*>(event);
+    if (combo_->FilterKey(key) || combo_ == nullptr) return true;
+    QComboBox* box = combo_->Widget();
+    QLineEdit* edit = box != nullptr ? box->lineEdit() : nullptr;
+    if (watched != box || edit == nullptr || KeyAscii(key) == 0) return false;
+    forwarding_ = true;
+    QCoreApplication::sendEvent(edit, &key);
+    forwarding_ = false;
+    return true;
+  }
+
+ private:
+  QtComboBox* combo_;
+  bool forwarding_ = false;
+};
+
 QtComboBox::QtComboBox(QtBackend& backend, QWidget& parent, std::string name, ComboStyle style)
     : QtWidget(backend, std::move(name), NewComboBox(parent, style)), style_(style) {
   QComboBox* combo = Widget();
   bounds_.height = PixelsToTwipsY(*combo, combo->sizeHint().height());
   filter_ = new KeyFilter(*this, combo);
+  combo->installEventFilter(filter_);
   if (QLineEdit* edit = combo->lineEdit()) {
     edit->installEventFilter(filter_);
     // Qt would pick the entry whose text was typed when the edit loses the
@@ -78,8 +94,6 @@ QtComboBox::QtComboBox(QtBackend& backend, QWidget& parent, std::string name, Co
     QObject::disconnect(edit, &QLineEdit::editingFinished, combo, nullptr);
     QObject::connect(edit, &QLineEdit::textEdited, filter_,
                      [this](const QString& text) { UserEdited(text); });
-  } else {
-    combo->installEventFilter(filter_);
   }
   QObject::connect(combo, &QComboBox::activated, filter_,
                    [this](int index) { UserActivated(index); });

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 #include <stdexcept>
 
 #include "toolkit/qt/qt_backend.h"
@@ -117,7 +118,12 @@ void QtForm::ApplyFrame() {
     dialog->setMinimumSize(0, 0);
     dialog->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   }
-  dialog->setWindowIcon(frame_.icon.empty() ? QIcon() : QIcon(CalendarGlyph(32)));
+  QIcon icon;
+  if (!frame_.icon.empty()) {
+    icon.addPixmap(CalendarGlyph(32));
+    icon.addPixmap(CalendarGlyph(32, 2.0));  // for screens at twice the resolution
+  }
+  dialog->setWindowIcon(icon);
   if (shown) dialog->show();
 }
 
@@ -306,8 +312,11 @@ void QtCommandButton::SetDefault(bool isDefault) {
 
 // --- Picture.
 
-QPixmap CalendarGlyph(int size) {
-  QPixmap pixmap(size, size);
+QPixmap CalendarGlyph(int size, qreal devicePixelRatio) {
+  // Drawn at the screen's resolution, so that it stays sharp when scaled.
+  const int pixels = static_cast<int>(std::ceil(size * devicePixelRatio));
+  QPixmap pixmap(pixels, pixels);
+  pixmap.setDevicePixelRatio(devicePixelRatio);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   const QRect page(1, 1, size - 3, size - 3);
@@ -365,7 +374,7 @@ void QtPicture::Update() {
   if (label == nullptr) return;
   label->setFrameShape(border_ ? QFrame::Box : QFrame::NoFrame);
   const int glyph = TwipsToPixelsX(*label, 480);
-  label->setPixmap(image_.empty() ? QPixmap() : CalendarGlyph(glyph));
+  label->setPixmap(image_.empty() ? QPixmap() : CalendarGlyph(glyph, label->devicePixelRatioF()));
   PlaceWidget(*label, bounds_);
   if (autoSize_ && !image_.empty()) {
     const int frame = 2 * label->frameWidth();

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QFont>
 #include <QKeyEvent>
@@ -9,55 +10,51 @@
 
 #include "toolkit/events.h"
 #include "toolkit/qt/qt_backend.h"
+#include "toolkit/qt/qt_grid_view.h"
 #include "toolkit/qt/system_colours.h"
 
 namespace orvanta::toolkit::qt {
 
-// The painted widget; everything it knows is its grid's.
-class QtGridView final : public QWidget {
- public:
-  QtGridView(QtGrid& grid, QWidget& parent) : QWidget(&parent), grid_(&grid) {
-    setFocusPolicy(Qt::StrongFocus);
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setPointSizeF(8.25);
-    font.setWeight(QFont::Normal);
-    setFont(font);
-  }
+QtGridView::QtGridView(QtGrid& grid, QWidget& parent) : QWidget(&parent), grid_(&grid) {
+  setFocusPolicy(Qt::StrongFocus);
+  QFont font(QStringLiteral("Sans Serif"));
+  font.setPointSizeF(8.25);
+  font.setWeight(QFont::Normal);
+  setFont(font);
+}
 
-  // The grid goes first: nothing may call back into it afterwards.
-  void Detach() { grid_ = nullptr; }
+void QtGridView::paintEvent(QPaintEvent*) {
+  if (grid_ == nullptr) return;
+  QPainter painter(this);
+  grid_->Paint(painter, hasFocus());
+}
 
- protected:
-  void paintEvent(QPaintEvent*) override {
-    if (grid_ == nullptr) return;
-    QPainter painter(this);
-    grid_->Paint(painter, hasFocus());
-  }
-  void mousePressEvent(QMouseEvent* event) override {
-    if (grid_ != nullptr) grid_->MousePress(*event);
-  }
-  void mouseReleaseEvent(QMouseEvent* event) override {
-    if (grid_ != nullptr) grid_->MouseRelease(*event);
-  }
-  void keyPressEvent(QKeyEvent* event) override {
-    if (grid_ != nullptr) grid_->KeyPress(*event);
-  }
-  void keyReleaseEvent(QKeyEvent* event) override {
-    if (grid_ != nullptr) grid_->KeyRelease(*event);
-  }
-  // The focus frame of a one-row grid comes and goes with the focus.
-  void focusInEvent(QFocusEvent* event) override {
-    QWidget::focusInEvent(event);
-    update();
-  }
-  void focusOutEvent(QFocusEvent* event) override {
-    QWidget::focusOutEvent(event);
-    update();
-  }
+void QtGridView::mousePressEvent(QMouseEvent* event) {
+  if (grid_ != nullptr) grid_->MousePress(*event);
+}
 
- private:
-  QtGrid* grid_;
-};
+void QtGridView::mouseReleaseEvent(QMouseEvent* event) {
+  if (grid_ != nullptr) grid_->MouseRelease(*event);
+}
+
+void QtGridView::keyPressEvent(QKeyEvent* event) {
+  if (grid_ != nullptr) grid_->KeyPress(*event);
+}
+
+void QtGridView::keyReleaseEvent(QKeyEvent* event) {
+  if (grid_ != nullptr) grid_->KeyRelease(*event);
+}
+
+// The focus frame comes and goes with the focus.
+void QtGridView::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void QtGridView::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
+}
 
 namespace {
 
@@ -136,6 +133,7 @@ QtGrid::QtGrid(QtBackend& backend, QWidget& parent, std::string name, int rows, 
     if (view_) view_->Detach();
     throw;
   }
+  InstallGridAccessibility();
   view_->show();
 }
 
@@ -153,7 +151,9 @@ QWidget* QtGrid::View() const {
 // While Redraw is False, changes ask for no paint; a paint Qt needs for
 // other reasons (an expose) shows the state as it is.
 void QtGrid::ShowChanges() {
-  if (view_) view_->update();
+  if (!view_) return;
+  view_->update();
+  if (focusable_) AnnounceCurrentCellSoon();
 }
 
 // Edges are rounded from the running twips sums, so that cells tile.
@@ -189,6 +189,14 @@ std::optional<QtGrid::CellPos> QtGrid::CellAtPixel(QPoint point) const {
   return CellPos{row, col};
 }
 
+void QtGrid::SetFocusable(bool focusable) {
+  focusable_ = focusable;
+  if (!view_) return;
+  view_->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
+  if (!focusable && view_->hasFocus()) view_->clearFocus();
+  view_->update();
+}
+
 void QtGrid::Paint(QPainter& painter, bool focused) {
   ++paints_;
   const QColor lineColour = ToQColor(0x808080);
@@ -214,14 +222,19 @@ void QtGrid::Paint(QPainter& painter, bool focused) {
       const int height = ys[static_cast<std::size_t>(r) + 1] - top;
       if (width <= 0 || height <= 0) continue;
       const QRect rect(left, top, width, height);
-      painter.fillRect(rect, PaintedColour(cell.backColor, palette));
-      // The grid line: the right and bottom pixel of the cell.
+      // The grid line takes the right and bottom pixel of the cell.
+      const QRect inner = rect.adjusted(0, 0, -1, -1);
+      // The current cell is the one mark of the selection: filled, so that
+      // it shows whether or not the grid has the focus.
+      const bool current = focusable_ && r == Row() && c == Col();
+      painter.fillRect(rect, current ? palette.color(QPalette::Highlight)
+                                     : PaintedColour(cell.backColor, palette));
       painter.fillRect(QRect(rect.right(), top, 1, height), lineColour);
       painter.fillRect(QRect(left, rect.bottom(), width, 1), lineColour);
       if (!cell.text.empty()) {
         painter.setFont(cell.italic ? italic : regular);
-        painter.setPen(PaintedColour(cell.foreColor, palette));
-        const QRect inner = rect.adjusted(0, 0, -1, -1);
+        painter.setPen(current ? palette.color(QPalette::HighlightedText)
+                               : PaintedColour(cell.foreColor, palette));
         if (cell.alignment == kAlignCentre) {
           painter.drawText(inner, Qt::AlignCenter, QString::fromStdString(cell.text));
         } else {
@@ -232,17 +245,60 @@ void QtGrid::Paint(QPainter& painter, bool focused) {
     }
   }
 
-  // The current cell's focus frame: always on the day grid, on a one-row
-  // heading only while it has the focus.
-  if (rows > 1 || focused) {
-    const QRect cell = CellRect(Row(), Col()).adjusted(1, 1, -3, -3);
-    if (cell.width() > 0 && cell.height() > 0) {
-      QPen pen(Qt::black, 1, Qt::DotLine);
+  if (focusable_ && focused) {
+    const QRect frame = CellRect(Row(), Col()).adjusted(1, 1, -3, -3);
+    if (frame.width() > 0 && frame.height() > 0) {
+      QPen pen(palette.color(QPalette::HighlightedText), 1, Qt::DotLine);
       painter.setPen(pen);
       painter.setBrush(Qt::NoBrush);
-      painter.drawRect(cell);
+      painter.drawRect(frame);
     }
   }
+}
+
+QString QtGrid::AccessibleCellName(int row, int col) const {
+  CheckRow(row);
+  CheckCol(col);
+  if (accessibleCellName) return accessibleCellName(row, col);
+  return QString::fromStdString(Cell(row, col).text);
+}
+
+QString QtGrid::AccessibleColumnName(int col) const {
+  CheckCol(col);
+  return accessibleColumnName ? accessibleColumnName(col) : QString();
+}
+
+void QtGrid::AnnounceCurrentCellSoon() {
+  if (announcePending_ || !view_ || (!accessibleEventSink && !QAccessible::isActive())) return;
+  announcePending_ = true;
+  QMetaObject::invokeMethod(
+      view_.data(),
+      [this] {
+        announcePending_ = false;
+        AnnounceCurrentCell();
+      },
+      Qt::QueuedConnection);
+}
+
+void QtGrid::AnnounceCurrentCell() {
+  if (!view_ || !focusable_) return;
+  // Only a new cell or a cell that stands for something new is news.
+  const int child = Row() * Cols() + Col();
+  const QString name = AccessibleCellName(Row(), Col());
+  if (child == announcedChild_ && name == announcedName_) return;
+  announcedChild_ = child;
+  announcedName_ = name;
+  const auto announce = [this, child](QAccessible::Event type) {
+    QAccessibleEvent event(view_.data(), type);
+    event.setChild(child);
+    if (accessibleEventSink) {
+      accessibleEventSink(event);
+    } else {
+      QAccessible::updateAccessibility(&event);
+    }
+  };
+  if (view_->hasFocus()) announce(QAccessible::Focus);
+  announce(QAccessible::Selection);
 }
 
 void QtGrid::MousePress(QMouseEvent& event) {

@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -22,6 +23,7 @@
 #include "toolkit/spinner.h"
 
 class QAbstractButton;
+class QAccessibleEvent;
 class QCheckBox;
 class QComboBox;
 class QDialog;
@@ -103,9 +105,14 @@ class QtWidget : public Interface, public QtWidgetRegistration {
 
 class QtGridView;
 
-// A grid painted by itself: cells with their colours, a grey grid line on
-// the right and bottom of each cell and a focus frame on the current cell
-// (on a one-row grid only while it has the focus).
+// A grid painted by itself: cells with their colours and a grey grid line
+// on the right and bottom of each cell. The current cell is filled with the
+// palette's selection colours, with a focus frame on top while the grid has
+// the focus. A grid that is not focusable (a heading) takes no focus and
+// marks no current cell.
+//
+// Assistive tools see the grid as a table of its cells, each named by its
+// text unless the owner names it better.
 class QtGrid final : public QtWidget<GridBase> {
  public:
   static constexpr Twips kDefaultColWidth = 600;
@@ -120,6 +127,23 @@ class QtGrid final : public QtWidget<GridBase> {
   QWidget* View() const;
   int PaintCount() const { return paints_; }
   QRect CellRect(int row, int col) const;
+
+  bool Focusable() const { return focusable_; }
+  void SetFocusable(bool focusable);
+
+  // What the cells mean, for assistive tools: a cell's name and a column's
+  // header. Unset, a cell is named by its text and columns have none.
+  std::function<QString(int row, int col)> accessibleCellName;
+  std::function<QString(int col)> accessibleColumnName;
+  QString AccessibleCellName(int row, int col) const;
+  QString AccessibleColumnName(int col) const;
+  // Tells assistive tools, once control is back in Qt's event loop, that
+  // the current cell is selected (and focused, when the grid has the
+  // focus): call it whenever what the current cell stands for changes.
+  void AnnounceCurrentCellSoon();
+  // Where the announcements go instead of Qt's accessibility, which passes
+  // them on only while the platform has an assistive tool listening.
+  std::function<void(QAccessibleEvent& event)> accessibleEventSink;
 
  private:
   friend class QtGridView;
@@ -140,9 +164,15 @@ class QtGrid final : public QtWidget<GridBase> {
   void KeyPress(QKeyEvent& event);
   void KeyRelease(QKeyEvent& event);
 
+  void AnnounceCurrentCell();
+
   QPointer<QtGridView> view_;
   int paints_ = 0;
   std::optional<CellPos> pressed_;
+  bool focusable_ = true;
+  bool announcePending_ = false;
+  int announcedChild_ = -1;  // the cell last announced, and its name then
+  QString announcedName_;
 };
 
 // A combo box on QComboBox: a drop-down list or an editable box. The height
@@ -327,7 +357,8 @@ class QtPicture final : public QtWidget<Picture> {
 };
 
 // The calendar glyph the control uses as its icon: a white page with a red
-// header band and a grid, size x size pixels.
-QPixmap CalendarGlyph(int size);
+// header band and a grid, size x size logical pixels at the given device
+// pixel ratio.
+QPixmap CalendarGlyph(int size, qreal devicePixelRatio = 1.0);
 
 }  // namespace orvanta::toolkit::qt

@@ -1,6 +1,7 @@
 // The Qt backend's child controls under real (offscreen) input: the grid,
 // the combo boxes and the spinner raise the toolkit events in the order the
 // headless backend does.
+#include <QAccessible>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLineEdit>
@@ -48,13 +49,15 @@ class QtWidgetsTest : public QObject {
   void keysReportVirtualKeyCodes_data();
   void keysReportVirtualKeyCodes();
   void redrawFalseDefersPainting();
-  void paintsCellsLinesAndTheFocusFrame();
+  void paintsCellsLinesAndTheSelection();
   void gridFontIsSmallSansSerif();
+  void gridAnnouncesItsCurrentCell();
 
   void comboCodeSelectionClicksButNeverChanges();
   void comboClearingTheSelection();
   void comboUserChoiceClicks();
   void comboTypingRaisesKeyPressThenChange();
+  void comboKeyPressHandlerDropsOrReplacesKeys_data();
   void comboKeyPressHandlerDropsOrReplacesKeys();
   void comboEnterKeepsTextAndAddsNoEntry();
   void comboHeightIsTheStyles();
@@ -408,48 +411,60 @@ void QtWidgetsTest::redrawFalseDefersPainting() {
   QTRY_COMPARE(qt.PaintCount(), after + 1);
 }
 
-static int BlackPixels(const QImage& image, const QRect& rect) {
+// Pixels of the rectangle that are not of the colour.
+static int PixelsOtherThan(const QImage& image, const QRect& rect, const QColor& colour) {
   int count = 0;
   for (int y = rect.top(); y <= rect.bottom(); ++y) {
     for (int x = rect.left(); x <= rect.right(); ++x) {
-      if (image.pixelColor(x, y) == QColor(Qt::black)) ++count;
+      if (image.pixelColor(x, y) != colour) ++count;
     }
   }
   return count;
 }
 
-void QtWidgetsTest::paintsCellsLinesAndTheFocusFrame() {
+void QtWidgetsTest::paintsCellsLinesAndTheSelection() {
   auto days = MakeDayGrid(*backend_, *surface_);
+  auto other = backend_->CreateGrid("other", 1, 1);
+  other->SetBounds({0, 2000, 600, 240});
   auto heading = backend_->CreateGrid("HeadGrid", 1, 7);
   for (int c = 0; c < 7; ++c) heading->SetColWidth(c, 600);
   heading->SetBounds({0, 1800, 4200, 240});
+  AsQt(*heading).SetFocusable(false);
   days->SetRow(1);
   days->SetCol(1);
   days->SetCellBackColor(0x00FFFF);  // yellow
-  days->SetCol(2);                   // the focus frame moves off (1,1)
+  days->SetCol(2);                   // the selection moves off (1,1)
   QVERIFY(QTest::qWaitForWindowExposed(surface_.get()));
-
-  QtGrid& head = AsQt(*heading);
-  heading->SetFocus();
-  QTRY_VERIFY(heading->HasFocus());
+  other->SetFocus();
+  QTRY_VERIFY(other->HasFocus());
 
   QtGrid& qt = AsQt(*days);
-  const QImage image = qt.View()->grab().toImage();
+  const QColor highlight = qt.View()->palette().color(QPalette::Highlight);
+  QImage image = qt.View()->grab().toImage();
   const QRect yellow = qt.CellRect(1, 1);
   QCOMPARE(image.pixelColor(yellow.center()), QColor(255, 255, 0));
   QCOMPARE(image.pixelColor(yellow.right(), yellow.center().y()), QColor(128, 128, 128));
   QCOMPARE(image.pixelColor(yellow.center().x(), yellow.bottom()), QColor(128, 128, 128));
   QCOMPARE(image.pixelColor(qt.CellRect(0, 0).center()), QColor(255, 255, 255));
-  // The day grid shows its current cell without the focus...
-  QVERIFY(BlackPixels(image, qt.CellRect(1, 2)) > 0);
-  QCOMPARE(BlackPixels(image, yellow), 0);
-
-  // ...a one-row heading only while it has the focus.
-  const QRect cell = head.CellRect(0, 0);
-  QVERIFY(BlackPixels(head.View()->grab().toImage(), cell) > 0);
+  // The current cell's whole inside is the selection, with or without the
+  // focus; the focus adds a frame on top.
+  const QRect current = qt.CellRect(1, 2).adjusted(0, 0, -1, -1);
+  QCOMPARE(PixelsOtherThan(image, current, highlight), 0);
   days->SetFocus();
   QTRY_VERIFY(days->HasFocus());
-  QCOMPARE(BlackPixels(head.View()->grab().toImage(), cell), 0);
+  image = qt.View()->grab().toImage();
+  QVERIFY(PixelsOtherThan(image, current, highlight) > 0);
+  QCOMPARE(image.pixelColor(current.center()), highlight);
+
+  // A heading marks no cell and takes no focus from a click.
+  QtGrid& head = AsQt(*heading);
+  QCOMPARE(head.View()->focusPolicy(), Qt::NoFocus);
+  QTest::mouseClick(head.View(), Qt::LeftButton, {}, head.CellRect(0, 3).center());
+  QVERIFY(days->HasFocus());
+  const QImage headImage = head.View()->grab().toImage();
+  for (int c = 0; c < 7; ++c) {
+    QCOMPARE(headImage.pixelColor(head.CellRect(0, c).center()), QColor(255, 255, 255));
+  }
 }
 
 void QtWidgetsTest::gridFontIsSmallSansSerif() {
@@ -460,6 +475,43 @@ void QtWidgetsTest::gridFontIsSmallSansSerif() {
   QCOMPARE(font.weight(), QFont::Normal);
   const QFontInfo info(font);
   QVERIFY2(!info.family().isEmpty(), "no font found: text would show as boxes");
+}
+
+// Screen readers hear of the current cell when it moves and when what it
+// stands for changes, once for each change.
+void QtWidgetsTest::gridAnnouncesItsCurrentCell() {
+  auto grid = MakeDayGrid(*backend_, *surface_);
+  QtGrid& qt = AsQt(*grid);
+  QString shown = QStringLiteral("January");
+  qt.accessibleCellName = [&shown](int row, int col) { return shown + Cell(row, col); };
+  qt.accessibleEventSink = [this](QAccessibleEvent& event) {
+    log_ << QStringLiteral("%1 %2")
+                .arg(event.type() == QAccessible::Focus       ? "focus"
+                     : event.type() == QAccessible::Selection ? "selection"
+                                                              : "other")
+                .arg(event.child());
+  };
+  grid->SetFocus();
+  QTRY_VERIFY(grid->HasFocus());
+  grid->SetRow(1);
+  grid->SetCol(2);  // coalesced with the move before
+  QTRY_COMPARE(log_, QStringList({"focus 9", "selection 9"}));
+
+  log_.clear();
+  grid->SetCellBackColor(0x00FFFF);  // a new look is no news
+  QTest::qWait(20);
+  QCOMPARE(log_, QStringList());
+  shown = QStringLiteral("February");  // the same cell, another day
+  grid->SetText("x");
+  QTRY_COMPARE(log_, QStringList({"focus 9", "selection 9"}));
+
+  // Without the focus the cell is still selected.
+  log_.clear();
+  auto other = backend_->CreateGrid("other", 1, 1);
+  other->SetFocus();
+  QTRY_VERIFY(other->HasFocus());
+  grid->SetCol(3);
+  QTRY_COMPARE(log_, QStringList({"selection 10"}));
 }
 
 // --- Combo boxes.
@@ -552,11 +604,22 @@ void QtWidgetsTest::comboTypingRaisesKeyPressThenChange() {
   QCOMPARE(combo->ListIndex(), -1);
 }
 
+void QtWidgetsTest::comboKeyPressHandlerDropsOrReplacesKeys_data() {
+  QTest::addColumn<bool>("toTheComboBox");
+  // A person's keys go to the combo box, which holds the focus for its
+  // line edit; code may send them to the edit itself.
+  QTest::newRow("keys to the combo box") << true;
+  QTest::newRow("keys to the line edit") << false;
+}
+
 void QtWidgetsTest::comboKeyPressHandlerDropsOrReplacesKeys() {
+  QFETCH(bool, toTheComboBox);
   auto combo = backend_->CreateComboBox("cboYears", ComboStyle::Editable);
   Wire(*combo);
+  QStringList keys;
   // Digits only, and 'a' typed as 'b'.
-  combo->events.keyPress = [](int& key) {
+  combo->events.keyPress = [&keys](int& key) {
+    keys << QString::number(key);
     if (key == 'a') {
       key = 'b';
     } else if (key >= 0x20 && (key < '0' || key > '9')) {
@@ -564,12 +627,17 @@ void QtWidgetsTest::comboKeyPressHandlerDropsOrReplacesKeys() {
     }
   };
   surface_->show();
-  QLineEdit* edit = dynamic_cast<QtComboBox&>(*combo).Widget()->lineEdit();
-  QTest::keyClicks(edit, "1x9");
-  QTest::keyClicks(edit, "a");
-  QCOMPARE(edit->text(), QString("19b"));
-  QCOMPARE(combo->Text(), std::string("19b"));
-  QCOMPARE(log_, QStringList({"change 1", "change 19", "change 19b"}));
+  QComboBox* qt = dynamic_cast<QtComboBox&>(*combo).Widget();
+  QLineEdit* edit = qt->lineEdit();
+  QWidget* receiver = toTheComboBox ? static_cast<QWidget*>(qt) : edit;
+  QTest::keyClicks(receiver, "1x9");
+  QTest::keyClicks(receiver, "a");
+  QTest::keyClick(receiver, Qt::Key_Backspace);
+  QCOMPARE(edit->text(), QString("19"));
+  QCOMPARE(combo->Text(), std::string("19"));
+  // One KeyPress for each key, whichever widget it went to.
+  QCOMPARE(keys, QStringList({"49", "120", "57", "97", "8"}));
+  QCOMPARE(log_, QStringList({"change 1", "change 19", "change 19b", "change 19"}));
 }
 
 void QtWidgetsTest::comboEnterKeepsTextAndAddsNoEntry() {

@@ -245,6 +245,13 @@ class ORVANTA_WIDGETS_EXPORT CalendarWidget : public QWidget {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
+  // Design mode, for form editors such as Qt Designer: the control shows
+  // its face and takes its properties, but its children take no mouse,
+  // keys or focus, and it opens no context menu and no message box. Off by
+  // default; a host application never needs it.
+  void setDesignMode(bool on);
+  bool designMode() const;
+
  public slots:
   void refreshHeading();
   void refreshGrid(bool recompute = false);
@@ -259,6 +266,9 @@ class ORVANTA_WIDGETS_EXPORT CalendarWidget : public QWidget {
   // Every put of a property, with its automation name ("CalendarType").
   void propertyChanged(const QString& automationName);
   void automationError(const QString& message);
+  // The property pages applied their changes (OK or Apply), while their
+  // dialog is still open: a form editor records them from here.
+  void propertyPagesApplied();
 
   void dateSelectedChanged(const QDate& date);
   void contextMenuChanged(orvanta::CalendarWidget::ContextMenuMode mode);

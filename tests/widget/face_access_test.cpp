@@ -1,0 +1,243 @@
+// How a person meets orvanta::CalendarWidget: the selected day shows as a
+// filled cell, Tab and the focus go where the face suggests, assistive
+// tools read the day grid as a table of dates and the spinners as buttons,
+// and the face is drawn at the screen's own resolution. Public header and
+// Qt only, offscreen; today is Saturday 2000-01-15.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLocale>
+#include <QMenu>
+#include <QTest>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "orvanta/calendar_widget.h"
+#include "support/qt_drivers.h"
+
+namespace {
+
+using orvanta::CalendarWidget;
+
+QWidget& Child(const QWidget& widget, const char* name) {
+  auto* child = widget.findChild<QWidget*>(QString::fromLatin1(name));
+  if (child == nullptr) qFatal("no child %s", name);
+  return *child;
+}
+
+// A point well inside a day cell, away from its text (at the top left).
+QPoint CellCorner(const QWidget& grid, int row, int col) {
+  return {static_cast<int>((col + 0.75) * grid.width() / 7),
+          static_cast<int>((row + 0.6) * grid.height() / 6)};
+}
+
+QColor PixelAt(QWidget& widget, QPoint point) {
+  return widget.grab().toImage().pixelColor(point);
+}
+
+}  // namespace
+
+class FaceAccessTest final : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void selectedDayIsFilledWithOrWithoutTheFocus();
+  void tabFollowsTheFace();
+  void headingMenuLeavesTheFocusOnTheDayGrid();
+  void dayGridIsATableOfDates();
+  void spinnerButtonsAreNamedByDirection();
+  void sharpAtAnyScale();
+
+ private:
+  QWidget& DayGrid() { return Child(*widget_, "CalGrid"); }
+
+  std::unique_ptr<CalendarWidget> widget_;
+};
+
+void FaceAccessTest::init() {
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  widget_ = std::make_unique<CalendarWidget>(QDate(2000, 1, 15));
+  widget_->setCalendarType(CalendarWidget::Regular);
+  widget_->setFirstDayOfWeek(CalendarWidget::Sunday);
+  widget_->setContextMenu(CalendarWidget::HolidaysAndOptions);
+  widget_->show();
+  widget_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(widget_.get()));
+}
+
+void FaceAccessTest::cleanup() {
+  widget_.reset();
+}
+
+// January 2000 from Sunday 26 December: the 12th is row 2, column 3; the
+// 13th is beside it, in the same month and the same colours.
+void FaceAccessTest::selectedDayIsFilledWithOrWithoutTheFocus() {
+  widget_->setDateSelected(QDate(2000, 1, 12));
+  QWidget& grid = DayGrid();
+  QTRY_VERIFY(grid.hasFocus());
+  const QColor selected = PixelAt(grid, CellCorner(grid, 2, 3));
+  const QColor unselected = PixelAt(grid, CellCorner(grid, 2, 4));
+  QVERIFY2(selected != unselected, qPrintable(selected.name()));
+  QCOMPARE(selected, grid.palette().color(QPalette::Highlight));
+
+  Child(*widget_, "cboMonths").setFocus();
+  QTRY_VERIFY(!grid.hasFocus());
+  QCOMPARE(PixelAt(grid, CellCorner(grid, 2, 3)), selected);
+  QCOMPARE(PixelAt(grid, CellCorner(grid, 2, 4)), unselected);
+}
+
+void FaceAccessTest::tabFollowsTheFace() {
+  QCOMPARE(Child(*widget_, "HeadGrid").focusPolicy(), Qt::NoFocus);
+  Child(*widget_, "cboMonths").setFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), &Child(*widget_, "cboMonths"));
+  std::vector<QWidget*> visited;
+  for (int i = 0; i < 2; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited.push_back(QApplication::focusWidget());
+  }
+  QCOMPARE(visited, (std::vector<QWidget*>{&Child(*widget_, "cboYears"), &DayGrid()}));
+}
+
+void FaceAccessTest::headingMenuLeavesTheFocusOnTheDayGrid() {
+  QWidget& heading = Child(*widget_, "HeadGrid");
+  QWidget& months = Child(*widget_, "cboMonths");
+  months.setFocus();
+  QTRY_VERIFY(months.hasFocus());
+  // An option command that redraws nothing, chosen as a person does; a
+  // missing one closes the menu and fails below.
+  orvanta::testing::WhenPopupOpen([](QWidget* popup) {
+    auto* menu = qobject_cast<QMenu*>(popup);
+    for (QAction* action : menu != nullptr ? menu->actions() : QList<QAction*>{}) {
+      if (action->text().remove(QLatin1Char('&')) == QLatin1String("Show Date Statistics")) {
+        menu->setActiveAction(action);
+        return QTest::keyClick(menu, Qt::Key_Return);
+      }
+    }
+    popup->close();
+  });
+  const QPoint point(heading.width() / 2, heading.height() / 2);
+  QTest::mousePress(&heading, Qt::RightButton, {}, point);
+  QTest::mouseRelease(&heading, Qt::RightButton, {}, point);
+  QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+  QVERIFY(widget_->showDateStatistics());
+  QTRY_VERIFY(DayGrid().hasFocus());
+  QVERIFY(!heading.hasFocus());
+}
+
+void FaceAccessTest::dayGridIsATableOfDates() {
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(&DayGrid());
+  QVERIFY(grid != nullptr);
+  QCOMPARE(grid->role(), QAccessible::Table);
+  QAccessibleTableInterface* table = grid->tableInterface();
+  QVERIFY(table != nullptr);
+  QCOMPARE(table->rowCount(), 6);
+  QCOMPARE(table->columnCount(), 7);
+  QCOMPARE(grid->childCount(), 42);
+
+  struct Case {
+    int row;
+    int col;
+    const char* name;
+    bool current;
+  };
+  const Case cases[] = {
+      {0, 0, "Sunday, December 26, 1999", false},  // the month before
+      {2, 6, "Saturday, January 15, 2000", true},  // the selected day
+      {5, 6, "Saturday, February 5, 2000", false},
+  };
+  for (const Case& c : cases) {
+    QAccessibleInterface* cell = table->cellAt(c.row, c.col);
+    QVERIFY(cell != nullptr);
+    QCOMPARE(cell->role(), QAccessible::Cell);
+    QCOMPARE(cell->text(QAccessible::Name), QString::fromLatin1(c.name));
+    QCOMPARE(bool(cell->state().selected), c.current);
+    QCOMPARE(bool(cell->state().focused), c.current);
+    QCOMPARE(grid->child(c.row * 7 + c.col), cell);
+    QCOMPARE(grid->indexOfChild(cell), c.row * 7 + c.col);
+    QCOMPARE(cell->tableCellInterface()->columnHeaderCells().at(0)->text(QAccessible::Name),
+             table->columnDescription(c.col));
+  }
+  QCOMPARE(table->selectedCells(), QList<QAccessibleInterface*>{table->cellAt(2, 6)});
+  QCOMPARE(grid->focusChild(), table->cellAt(2, 6));
+
+  // The headers follow the first day of the week.
+  QCOMPARE(table->columnDescription(0), QStringLiteral("Sunday"));
+  widget_->setFirstDayOfWeek(CalendarWidget::Monday);
+  QCOMPARE(table->columnDescription(0), QStringLiteral("Monday"));
+  QCOMPARE(table->columnDescription(6), QStringLiteral("Sunday"));
+}
+
+void FaceAccessTest::spinnerButtonsAreNamedByDirection() {
+  struct Case {
+    const char* spinner;
+    const char* up;
+    const char* down;
+    QDate afterUp;  // the up arrow goes back in time, the down arrow on
+  };
+  const Case cases[] = {
+      {"updnMonths", "Previous month", "Next month", QDate(1999, 12, 15)},
+      {"updnYears", "Previous year", "Next year", QDate(1999, 1, 15)},
+  };
+  widget_->setSkipToSameDayNumber(true);
+  for (const Case& c : cases) {
+    widget_->setDateSelected(QDate(2000, 1, 15));
+    const QList<QAbstractButton*> buttons =
+        Child(*widget_, c.spinner).findChildren<QAbstractButton*>();
+    QCOMPARE(buttons.size(), 2);
+    QAbstractButton* up = nullptr;
+    for (QAbstractButton* button : buttons) {
+      QAccessibleInterface* access = QAccessible::queryAccessibleInterface(button);
+      QVERIFY(access != nullptr);
+      QCOMPARE(access->role(), QAccessible::Button);
+      const QString name = access->text(QAccessible::Name);
+      QVERIFY2(name == QLatin1String(c.up) || name == QLatin1String(c.down), qPrintable(name));
+      if (name == QLatin1String(c.up)) up = button;
+    }
+    QVERIFY(up != nullptr);
+    up->click();
+    QCOMPARE(widget_->dateSelected(), c.afterUp);
+  }
+}
+
+// Drawn for the screen's device pixels: a grid line one logical pixel wide
+// is exactly devicePixelRatio device pixels of its grey, with no blurred
+// edge, and the picture has the device resolution.
+void FaceAccessTest::sharpAtAnyScale() {
+  QWidget& grid = DayGrid();
+  const qreal ratio = grid.devicePixelRatioF();
+  const QImage image = grid.grab().toImage();
+  QCOMPARE(image.devicePixelRatio(), ratio);
+  QCOMPARE(image.width(), qRound(grid.width() * ratio));
+
+  // Along a row of row 1 (the 2nd to 8th of January), away from text.
+  const int y = qRound(CellCorner(grid, 1, 0).y() * ratio);
+  const QColor line(128, 128, 128);
+  int runs = 0;
+  for (int x = 0; x < image.width();) {
+    if (image.pixelColor(x, y) != line) {
+      ++x;
+      continue;
+    }
+    int end = x;
+    while (end < image.width() && image.pixelColor(end, y) == line) ++end;
+    QCOMPARE(end - x, qRound(ratio));
+    // Its neighbours are the flat colour of their cells, not a blend with
+    // the line.
+    for (const auto& [side, away] : {std::pair{x - 1, x - 3}, std::pair{end, end + 2}}) {
+      if (away < 0 || away >= image.width()) continue;
+      QCOMPARE(image.pixelColor(side, y), image.pixelColor(away, y));
+    }
+    ++runs;
+    x = end;
+  }
+  QCOMPARE(runs, 7);
+}
+
+QTEST_MAIN(FaceAccessTest)
+#include "face_access_test.moc"

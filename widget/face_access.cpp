@@ -1,0 +1,57 @@
+#include "widget/face_access.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLocale>
+#include <string_view>
+
+#include "toolkit/qt/qt_widgets.h"
+#include "widget/qt_values.h"
+
+namespace orvanta::widget {
+namespace {
+
+void NameButtons(toolkit::qt::QtSpinner* spinner, const QString& up, const QString& down) {
+  if (spinner == nullptr) return;
+  if (QAbstractButton* button = spinner->UpButton()) button->setAccessibleName(up);
+  if (QAbstractButton* button = spinner->DownButton()) button->setAccessibleName(down);
+}
+
+}  // namespace
+
+void PrepareFaceAccess(assembly::QtPlacedControl& placed) {
+  toolkit::qt::QtBackend& backend = placed.Backend();
+  if (toolkit::qt::QtGrid* heading = backend.FindGrid("HeadGrid")) heading->SetFocusable(false);
+
+  QWidget* months = backend.FindWidget("cboMonths");
+  QWidget* years = backend.FindWidget("cboYears");
+  QWidget* days = backend.FindWidget("CalGrid");
+  if (months != nullptr && years != nullptr && days != nullptr) {
+    QWidget::setTabOrder(months, years);
+    QWidget::setTabOrder(years, days);
+  }
+
+  if (toolkit::qt::QtGrid* grid = backend.FindGrid("CalGrid")) {
+    const control::MirtCtl& control = placed.Control();
+    const int cols = grid->Cols();
+    // A cell shows the first cell's date plus its place, whatever month
+    // the selected date has moved to since the last redraw.
+    const auto cellDate = [&control, cols](int row, int col) {
+      return ToQDate(control.State().firstCellDate).addDays(row * cols + col);
+    };
+    grid->accessibleCellName = [cellDate](int row, int col) {
+      return QLocale().toString(cellDate(row, col), QLocale::LongFormat);
+    };
+    grid->accessibleColumnName = [cellDate](int col) {
+      const QDate date = cellDate(0, col);
+      return date.isValid() ? QLocale().dayName(date.dayOfWeek(), QLocale::LongFormat) : QString();
+    };
+  }
+
+  NameButtons(backend.FindSpinner("updnMonths"), QObject::tr("Previous month"),
+              QObject::tr("Next month"));
+  NameButtons(backend.FindSpinner("updnYears"), QObject::tr("Previous year"),
+              QObject::tr("Next year"));
+}
+
+}  // namespace orvanta::widget

@@ -1,0 +1,16 @@
+// How people reach the control's children with the keyboard and with
+// assistive tools: the Tab order, which children take the focus, and what
+// the grid's cells and the spinners' buttons are called.
+#pragma once
+
+#include "assembly/qt/qt_placed_control.h"
+
+namespace orvanta::widget {
+
+// Tab goes from the month list to the year box to the day grid; the
+// heading takes no focus. The day grid's cells are named by their dates and
+// its columns by the weekdays, in the user's locale; the spinners' buttons
+// by the way they move (the up arrow goes back in time).
+void PrepareFaceAccess(assembly::QtPlacedControl& placed);
+
+}  // namespace orvanta::widget
