@@ -23,6 +23,9 @@ class ContextMenu;
 
 namespace orvanta::assembly {
 
+// The size, in twips, at which a host places a new control.
+inline constexpr toolkit::Size kPlacedSize{3345, 2985};
+
 // How a host places a control.
 struct Placement {
   // With saved, the control reads its properties from it; else it starts

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 
+#include "assembly/placed_control.h"
 #include "engine/clock.h"
 #include "toolkit/qt/qt_widgets.h"
 #include "widget/automation_call.h"
@@ -20,10 +21,6 @@ namespace {
 
 using control::MirtCtl;
 using toolkit::Twips;
-
-// The default size of a newly placed control.
-constexpr Twips kDefaultWidth = 3345;
-constexpr Twips kDefaultHeight = 2985;
 
 // What the view's layout needs for every child to stay usable: the month
 // list (0.45 of the width) starts after its spinner, the year spinner ends
@@ -133,8 +130,8 @@ bool CalendarWidget::designMode() const {
 // --- Size hints
 
 QSize CalendarWidget::sizeHint() const {
-  return {toolkit::qt::TwipsToPixelsX(*this, kDefaultWidth),
-          toolkit::qt::TwipsToPixelsY(*this, kDefaultHeight)};
+  return {toolkit::qt::TwipsToPixelsX(*this, assembly::kPlacedSize.width),
+          toolkit::qt::TwipsToPixelsY(*this, assembly::kPlacedSize.height)};
 }
 
 QSize CalendarWidget::minimumSizeHint() const {

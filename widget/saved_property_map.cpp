@@ -4,7 +4,6 @@
 #include <QString>
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <string>
 
 #include "control/saved_properties.h"
@@ -18,13 +17,6 @@ using toolkit::VariantType;
 
 QString KeyText(std::string_view key) {
   return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
-}
-
-bool SameValue(const Variant& a, const Variant& b) {
-  const std::optional<double> x = a.NumericValue();
-  const std::optional<double> y = b.NumericValue();
-  if (x && y) return *x == *y;
-  return a == b;
 }
 
 // A number as the form file reads it: the smallest whole type that holds
@@ -76,7 +68,7 @@ toolkit::Variant SavedPropertyMap::ReadProperty(std::string_view key,
 
 void SavedPropertyMap::WriteProperty(std::string_view key, const toolkit::Variant& value,
                                      const toolkit::Variant& defaultValue) {
-  if (SameValue(value, defaultValue)) {
+  if (toolkit::EqualsDefault(value, defaultValue)) {
     values_.remove(KeyText(key));
     return;
   }

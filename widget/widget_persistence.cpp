@@ -15,16 +15,13 @@ namespace {
 
 using control::MirtCtl;
 
-// The size a host places a control at, in twips.
-constexpr toolkit::Size kPlacedSize{3345, 2985};
-
 // Reads the saved values into a stand-in for the control, placed on the
 // headless backend with the same date selected, and recomputes as the
 // control will: a map that the control would refuse halfway, after some
 // of its values were applied, is refused here before anything changes.
 void CheckOnStandIn(const MirtCtl& control, const toolkit::PropertyBag& saved, const Clock& clock) {
   toolkit::headless::HeadlessBackend backend;
-  backend.SetScaleSize(kPlacedSize);
+  backend.SetScaleSize(assembly::kPlacedSize);
   assembly::PlacedControl standIn(backend, backend, clock);
   MirtCtl& copy = standIn.Control();
   copy.SetDateSelected(control.DateSelected());

@@ -22,13 +22,6 @@ using host::JsonSyntaxError;
 using toolkit::Variant;
 using toolkit::VariantType;
 
-bool SameValue(const Variant& a, const Variant& b) {
-  const std::optional<double> x = a.NumericValue();
-  const std::optional<double> y = b.NumericValue();
-  if (x && y) return *x == *y;
-  return a == b;
-}
-
 // strtod in the "C" locale, whatever the process's: a form reads "2.7" as
 // 2.7 under a locale whose decimal point is ",". (std::from_chars would not
 // tell an underflow to zero from an overflow.)
@@ -238,7 +231,7 @@ toolkit::Variant FormPropertyBag::ReadProperty(std::string_view key,
 
 void FormPropertyBag::WriteProperty(std::string_view key, const toolkit::Variant& value,
                                     const toolkit::Variant& defaultValue) {
-  if (!SameValue(value, defaultValue)) {
+  if (!toolkit::EqualsDefault(value, defaultValue)) {
     Set(std::string(key), value);
     return;
   }

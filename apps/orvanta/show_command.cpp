@@ -123,7 +123,7 @@ int RunShow(CommandArgs args, std::ostream& out, std::ostream& err, bool color) 
   const SystemClock systemClock;
   const FixedClock fixedClock(request.date.value_or(systemClock.Today()));
   toolkit::headless::HeadlessBackend backend;
-  backend.SetScaleSize({3345, 2985});
+  backend.SetScaleSize(assembly::kPlacedSize);
   assembly::PlacedControl placed(backend, backend, fixedClock);
   control::MirtCtl& control = placed.Control();
   const CalendarSettings& s = request.settings;

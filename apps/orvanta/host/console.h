@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "assembly/placed_control.h"
 #include "control/mirt_ctl.h"
 #include "engine/clock.h"
 #include "toolkit/headless/headless_backend.h"
@@ -20,7 +21,7 @@ namespace orvanta::cli {
 class Console {
  public:
   // The control's size when the console places it.
-  static constexpr toolkit::Size kPlacedSize{3345, 2985};
+  static constexpr toolkit::Size kPlacedSize = assembly::kPlacedSize;
 
   // clock gives Today (a FixedClock for repeatable scripts); out takes the
   // console's lines. Both outlive the console.
