@@ -10,20 +10,6 @@
 
 namespace orvanta::view {
 
-namespace {
-
-constexpr Twips kNavigationGap = 30;
-constexpr Twips kHeadGridHeight = 400;
-// The heading sits just under the spinners, and the day grid overlaps it a
-// little, so that no gap shows between the two grids.
-constexpr Twips kHeadGridRise = 15;
-constexpr Twips kGridOverlap = 40;
-// A row is this much lower than its share, leaving room for the grid's
-// own border.
-constexpr Twips kRowBorder = 11;
-
-}  // namespace
-
 void CalendarView::ArrangeControls() {
   const toolkit::Size scale = control_.Site().ScaleSize();
   const Twips width = NonNegative(scale.width);
@@ -32,12 +18,12 @@ void CalendarView::ArrangeControls() {
   // The spinners keep their own size.
   updnMonths_->SetBounds({kNavigationGap, 0, updnMonths_->Width(), updnMonths_->Height()});
   cboMonths_->SetBounds({updnMonths_->Left() + updnMonths_->Width() + kNavigationGap,
-                         Share(0.2, cboMonths_->Height()), Share(0.45, width),
+                         Share(0.2, cboMonths_->Height()), Share(kMonthListShare, width),
                          cboMonths_->Height()});
   // The year spinner ends where the year box begins.
-  updnYears_->SetBounds(
-      {Share(0.7, width, updnYears_->Width()), 0, updnYears_->Width(), updnYears_->Height()});
-  const Twips yearsWidth = Share(0.3, width);
+  updnYears_->SetBounds({Share(kYearSpinnerEnd, width, updnYears_->Width()), 0, updnYears_->Width(),
+                         updnYears_->Height()});
+  const Twips yearsWidth = Share(kYearBoxShare, width);
   cboYears_->SetBounds({width - yearsWidth, cboMonths_->Top(), yearsWidth, cboYears_->Height()});
 
   headGrid_->SetBounds({0, updnMonths_->Height() - kHeadGridRise, width, kHeadGridHeight});

@@ -13,6 +13,22 @@ namespace orvanta::view {
 
 using toolkit::Twips;
 
+// Where the children go. The spinners keep their own size, a gap from their
+// neighbours; the heading sits just under them, and the day grid overlaps it
+// a little, so that no gap shows between the two grids.
+inline constexpr Twips kNavigationGap = 30;
+inline constexpr Twips kHeadGridHeight = 400;
+inline constexpr Twips kHeadGridRise = 15;
+inline constexpr Twips kGridOverlap = 40;
+// A row is this much lower than its share, leaving room for the grid's
+// own border.
+inline constexpr Twips kRowBorder = 11;
+// Shares of the control's width: the month list's width, where the year
+// spinner ends, and the year box's width (the last of the width).
+inline constexpr double kMonthListShare = 0.45;
+inline constexpr double kYearSpinnerEnd = 0.7;
+inline constexpr double kYearBoxShare = 0.3;
+
 // Rounds to the nearest whole number, a half to the even one (351.5 gives
 // 352, 350.5 gives 350), whatever the floating-point rounding mode.
 inline Twips RoundHalfEven(Twips x) {

@@ -11,6 +11,7 @@
 #include "assembly/placed_control.h"
 #include "engine/clock.h"
 #include "toolkit/qt/qt_widgets.h"
+#include "view/layout_rules.h"
 #include "widget/automation_call.h"
 #include "widget/design_mode.h"
 #include "widget/placement.h"
@@ -22,17 +23,6 @@ namespace {
 using control::MirtCtl;
 using toolkit::Twips;
 
-// What the view's layout needs for every child to stay usable: the month
-// list (0.45 of the width) starts after its spinner, the year spinner ends
-// at 0.7 of the width, the year box takes the last 0.3; the day grid starts
-// below the heading and loses a border's height on each of its six rows.
-constexpr Twips kMonthListLeft = 300;
-constexpr Twips kSpinnerWidth = 240;
-constexpr double kMonthListShare = 0.45;
-constexpr double kYearSpinnerEnd = 0.7;
-constexpr double kYearBoxShare = 0.3;
-constexpr Twips kDayGridTop = 810;
-constexpr Twips kRowBorder = 11;
 constexpr int kDayRows = 6;
 
 // The next or previous work day; an invalid QDate when there is none.
@@ -142,16 +132,27 @@ QSize CalendarWidget::minimumSizeHint() const {
     return combo != nullptr ? toolkit::qt::PixelsToTwipsX(*this, combo->minimumSizeHint().width())
                             : 0;
   };
+  // What the view's layout needs for every child to stay usable: the month
+  // list, after its spinner, ends before the year spinner begins, and both
+  // lists get their own least widths from their shares; the day grid, below
+  // the heading, keeps a line of text in each of its rows.
+  const toolkit::qt::QtSpinner* spinner = backend.FindSpinner("updnMonths");
+  const Twips spinnerWidth = spinner != nullptr ? spinner->Width() : 0;
+  const Twips spinnerHeight = spinner != nullptr ? spinner->Height() : 0;
+  const Twips monthListLeft = view::kNavigationGap + spinnerWidth + view::kNavigationGap;
   const double width =
-      std::max({(kMonthListLeft + kSpinnerWidth) / (kYearSpinnerEnd - kMonthListShare),
-                listWidth("cboMonths") / kMonthListShare, listWidth("cboYears") / kYearBoxShare});
+      std::max({(monthListLeft + spinnerWidth) / (view::kYearSpinnerEnd - view::kMonthListShare),
+                listWidth("cboMonths") / view::kMonthListShare,
+                listWidth("cboYears") / view::kYearBoxShare});
 
   const toolkit::qt::QtGrid* grid = backend.FindGrid("CalGrid");
   const int textHeight = grid != nullptr && grid->View() != nullptr
                              ? grid->View()->fontMetrics().height()
                              : fontMetrics().height();
-  const Twips rowHeight = toolkit::qt::PixelsToTwipsY(*this, textHeight + 2) + kRowBorder;
-  const Twips height = kDayGridTop + kDayRows * rowHeight;
+  const Twips rowHeight = toolkit::qt::PixelsToTwipsY(*this, textHeight + 2) + view::kRowBorder;
+  const Twips dayGridTop =
+      spinnerHeight - view::kHeadGridRise + view::kHeadGridHeight - view::kGridOverlap;
+  const Twips height = dayGridTop + kDayRows * rowHeight;
   return {toolkit::qt::TwipsToPixelsX(*this, static_cast<Twips>(width)),
           toolkit::qt::TwipsToPixelsY(*this, height)};
 }
