@@ -1,5 +1,6 @@
 // Time of one full ComputeStatistics call (the record and both lists with
-// month range 12) under the Regular and Fiscal calendars.
+// month range 12) under the Regular calendar and each Fiscal month layout;
+// every layout is one row of the same tables, so all should cost alike.
 //
 // Each calendar runs over consecutive dates, which keeps the branch
 // predictor warm as a scrolling view does, and over random dates, which
@@ -15,6 +16,7 @@
 #include <deque>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/calendar_settings.h"
@@ -119,8 +121,14 @@ int main(int argc, char** argv) {
 
   Register("Regular", Regular(false));
   Register("RegularSkipToSameDay", Regular(true));
-  Register("Fiscal445", Fiscal(orvanta::LengthOfFiscalMonth::Four_Four_Five));
-  Register("Fiscal13x4", Fiscal(orvanta::LengthOfFiscalMonth::Thirteen_x_Four));
+  using Layout = orvanta::LengthOfFiscalMonth;
+  const std::pair<const char*, Layout> layouts[] = {
+      {"Fiscal445", Layout::Four_Four_Five},
+      {"Fiscal13x4", Layout::Thirteen_x_Four},
+      {"Fiscal454", Layout::Four_Five_Four},
+      {"Fiscal544", Layout::Five_Four_Four},
+  };
+  for (const auto& [name, layout] : layouts) Register(name, Fiscal(layout));
 
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -15,7 +15,7 @@ CalendarSettings CalendarSettings::Validated() const {
   valid.calendarType = Valid(calendarType, 2);
   valid.firstDayOfWeek = Valid(firstDayOfWeek, 7);
   valid.firstMonthOfYear = Valid(firstMonthOfYear, 12);
-  valid.lengthOfFiscalMonth = Valid(lengthOfFiscalMonth, 2);
+  valid.lengthOfFiscalMonth = Valid(lengthOfFiscalMonth, 4);
   valid.firstWeekInYear = Valid(firstWeekInYear, 7);
   if (monthRange == 0) {
     valid.monthRange = 12;

@@ -30,7 +30,14 @@ enum class FirstMonthOfYear : std::int16_t {
   November,
   December
 };
-enum class LengthOfFiscalMonth : std::int16_t { Four_Four_Five = 1, Thirteen_x_Four = 2 };
+// Weeks per month of a Fiscal quarter (4-4-5, 4-5-4, 5-4-4), or thirteen
+// periods of four weeks.
+enum class LengthOfFiscalMonth : std::int16_t {
+  Four_Four_Five = 1,
+  Thirteen_x_Four = 2,
+  Four_Five_Four = 3,
+  Five_Four_Four = 4
+};
 enum class FirstWeekInYear : std::int16_t {
   One_Day = 1,
   Two_Days,

@@ -1,5 +1,5 @@
-// Fiscal calendar: years of whole weeks split into 4-4-5 months or 13
-// periods of 4 weeks.
+// Fiscal calendar: years of whole weeks split into months of 4 or 5 weeks
+// (4-4-5, 4-5-4 or 5-4-4 in each 13-week quarter) or 13 periods of 4 weeks.
 #include "engine/day_context.h"
 #include "engine/fiscal_layout.h"
 
@@ -8,7 +8,9 @@ namespace {
 
 constexpr int kShortYear = 364;
 
-void FillQuarters445(const DayContext& c, DateStatistics& s) {
+// Every twelve-month layout makes quarters of 13 weeks, the last one of a
+// long year 14, whichever month holds the quarter's fifth week.
+void FillQuarters(const DayContext& c, DateStatistics& s) {
   const int quarter = (s.MonthNumber - 1) / 3 + 1;  // [1, 4]
   const bool longYear = c.year.Length() > kShortYear;
   s.QuarterNumber = static_cast<std::int16_t>(quarter);
@@ -28,8 +30,8 @@ void FillQuarters445(const DayContext& c, DateStatistics& s) {
   s.PreviousQuarter = c.Shifted(-previous);
 }
 
-void FillQuarters13x4(const DayContext& c, DateStatistics& s) {
-  // No quarters: the number and the four dates stay zero.
+void LeaveQuartersEmpty(const DayContext& c, DateStatistics& s) {
+  // 13 periods make no quarters: the number and the four dates stay zero.
   s.WeekdayNumberInQuarter = c.EncodeWeekday(0);
 }
 
@@ -48,19 +50,23 @@ void FillFiscalFigures(const DayContext& c, DateStatistics& s) {
   s.BeginMonth = DayContext::At(c.year.begin + 7 * weeksBefore);
   s.EndOfMonth = s.BeginMonth + (7 * s.WeeksInMonth - 1);
   s.WeekdayNumberInMonth = c.EncodeWeekday((c.serial - s.BeginMonth.Serial()) / 7 + 1);
-  // The same day of the next month; a week beyond the next month's four
-  // maps to its fourth.
+  // The same day of the next and previous month; a week beyond the weeks of
+  // that month maps to its last week.
+  const int monthsInYear = fiscal::MonthsInYear(layout);
   const int dayOfMonth = c.serial - s.BeginMonth.Serial() + 1;  // [1, 42]
-  s.NextMonth = s.EndOfMonth + (dayOfMonth - 7 * std::max(weekOfMonth - 4, 0));
-  const int previousMonth = month == 1 ? fiscal::MonthsInYear(layout) : month - 1;
+  const bool nextInThisYear = month < monthsInYear;
+  const int nextMonth = nextInThisYear ? month + 1 : 1;
+  const int nextWeeks = fiscal::WeeksInMonth(layout, nextMonth, nextInThisYear && longYear);
+  s.NextMonth = s.EndOfMonth + (dayOfMonth - 7 * std::max(weekOfMonth - nextWeeks, 0));
+  const int previousMonth = month == 1 ? monthsInYear : month - 1;
   const bool previousInLongYear = month == 1 && c.year.previousYearLong;
   const int previousWeeks = fiscal::WeeksInMonth(layout, previousMonth, previousInLongYear);
   s.PreviousMonth = c.Shifted(-7 * (previousWeeks + std::max(weekOfMonth - previousWeeks, 0)));
 
-  if (layout == LengthOfFiscalMonth::Four_Four_Five) {
-    FillQuarters445(c, s);
+  if (fiscal::HasQuarters(layout)) {
+    FillQuarters(c, s);
   } else {
-    FillQuarters13x4(c, s);
+    LeaveQuartersEmpty(c, s);
   }
 
   const int weekFiftyThree = c.weekNumber == 53 ? 7 : 0;

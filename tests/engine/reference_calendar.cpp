@@ -213,7 +213,7 @@ class Builder {
       out_.laterMonths[static_cast<std::size_t>(k)] = Small(after - x_);
     }
 
-    if (s_.lengthOfFiscalMonth == LengthOfFiscalMonth::Four_Four_Five) {
+    if (years.HasQuarters()) {
       const int quarter = (month - 1) / 3 + 1;
       const FiscalYears::Span quarterSpan = years.Quarter(year, quarter);
       const int weekOfQuarter = Ordinal(quarterSpan.start, x_);
@@ -281,11 +281,33 @@ int FiscalYears::WalkedStart(const CalendarSettings& settings, int year) {
   return start;
 }
 
+namespace {
+
+// The weeks of each month or period of a short year, written out in full.
+const std::vector<int>& WeeksOfMonths(LengthOfFiscalMonth layout) {
+  static const std::vector<int> kFourFourFive = {4, 4, 5, 4, 4, 5, 4, 4, 5, 4, 4, 5};
+  static const std::vector<int> kFourFiveFour = {4, 5, 4, 4, 5, 4, 4, 5, 4, 4, 5, 4};
+  static const std::vector<int> kFiveFourFour = {5, 4, 4, 5, 4, 4, 5, 4, 4, 5, 4, 4};
+  static const std::vector<int> kThirteenByFour(13, 4);
+  switch (layout) {
+    case LengthOfFiscalMonth::Four_Four_Five:
+      return kFourFourFive;
+    case LengthOfFiscalMonth::Four_Five_Four:
+      return kFourFiveFour;
+    case LengthOfFiscalMonth::Five_Four_Four:
+      return kFiveFourFour;
+    case LengthOfFiscalMonth::Thirteen_x_Four:
+      break;
+  }
+  return kThirteenByFour;
+}
+
+}  // namespace
+
 FiscalYears::FiscalYears(const CalendarSettings& settings, int firstYear, int lastYear)
     : firstYear_(firstYear),
-      unitsPerYear_(settings.lengthOfFiscalMonth == LengthOfFiscalMonth::Four_Four_Five ? 12 : 13) {
-  static constexpr int kFourFourFive[] = {4, 4, 5, 4, 4, 5, 4, 4, 5, 4, 4, 5};
-  const bool fourFourFive = unitsPerYear_ == 12;
+      unitsPerYear_(static_cast<int>(WeeksOfMonths(settings.lengthOfFiscalMonth).size())) {
+  const std::vector<int>& weeksOfMonths = WeeksOfMonths(settings.lengthOfFiscalMonth);
   for (int year = firstYear; year <= lastYear + 1; ++year) {
     starts_.push_back(WalkedStart(settings, year));
   }
@@ -296,7 +318,7 @@ FiscalYears::FiscalYears(const CalendarSettings& settings, int firstYear, int la
     int start = starts_[i];
     for (int m = 1; m <= unitsPerYear_; ++m) {
       monthStarts_.push_back(start);
-      start += 7 * (fourFourFive ? kFourFourFive[m - 1] : 4);
+      start += 7 * weeksOfMonths[static_cast<std::size_t>(m - 1)];
       if (m == unitsPerYear_) start += 7 * (weeks - 52);
     }
     if (start != starts_[i + 1]) throw std::logic_error("the months do not fill the year");
@@ -346,7 +368,7 @@ FiscalYears::Span FiscalYears::MonthAt(long index) const {
   return {monthStarts_[i], (monthStarts_[i + 1] - monthStarts_[i]) / 7};
 }
 
-// Quarters of 4-4-5: three months each.
+// Quarters of the twelve-month layouts: three months each.
 FiscalYears::Span FiscalYears::QuarterAt(long index) const {
   const std::size_t first = MonthSlot(3 * index);
   const std::size_t next = MonthSlot(3 * index + 2) + 1;

@@ -34,13 +34,14 @@ class FiscalYears {
   int FirstYear() const { return firstYear_; }
   int LastYear() const { return firstYear_ + static_cast<int>(starts_.size()) - 2; }
   int UnitsPerYear() const { return unitsPerYear_; }
+  bool HasQuarters() const { return unitsPerYear_ == 12; }
 
   // The anchor year of the fiscal year that contains the day.
   int YearOf(int serial) const;
   Span Year(int year) const;
   // Month or period 1..UnitsPerYear of a year.
   Span Month(int year, int month) const;
-  // Quarter 1..4 (4-4-5 only).
+  // Quarter 1..4 (twelve-month layouts only).
   Span Quarter(int year, int quarter) const;
 
   // Months and quarters counted across years: index = year * per year + unit - 1.

@@ -97,7 +97,7 @@ TEST(Reference, SettingsOutOfRangeReadAsTheFirstValue) {
   s.calendarType = static_cast<CalendarType>(0);
   s.firstDayOfWeek = static_cast<FirstDayOfWeek>(9);
   s.firstMonthOfYear = static_cast<FirstMonthOfYear>(-1);
-  s.lengthOfFiscalMonth = static_cast<LengthOfFiscalMonth>(3);
+  s.lengthOfFiscalMonth = static_cast<LengthOfFiscalMonth>(5);
   s.firstWeekInYear = static_cast<FirstWeekInYear>(0);
   for (int monthRange : {0, -7, 150}) {
     s.monthRange = monthRange;

@@ -251,6 +251,11 @@ void SweepChecker::CheckFiscal(int serial, const StatisticsResult& r) {
                Cat("the month is not the walked month ", Text(monthSpan.start), "..",
                    Text(monthSpan.End())));
   CHECK_FIGURE(s.WeeksInMonth == monthSpan.weeks, "WeeksInMonth");
+  // The months tile the year from its first day to its last.
+  CHECK_FIGURE(s.MonthNumber != 1 || s.BeginMonth == s.BeginYear,
+               "month 1 does not begin with the year");
+  CHECK_FIGURE(s.MonthNumber != units || s.EndOfMonth == s.EndOfYear,
+               "the last month does not end with the year");
   const int weekOfMonth = (serial - monthSpan.start) / 7 + 1;
   CHECK_FIGURE(s.WeekOfMonth == weekOfMonth, "WeekOfMonth");
 
@@ -280,10 +285,13 @@ void SweepChecker::CheckFiscal(int serial, const StatisticsResult& r) {
                  "LaterMonths[0] is not NextMonth - the date");
   }
 
-  if (settings_.lengthOfFiscalMonth == LengthOfFiscalMonth::Four_Four_Five) {
+  if (years.HasQuarters()) {
     const int quarter = (s.MonthNumber - 1) / 3 + 1;
     const FiscalYears::Span quarterSpan = years.Quarter(year, quarter);
     CHECK_FIGURE(s.QuarterNumber == quarter, "QuarterNumber");
+    const bool longQuarter = quarter == 4 && s.DaysInYear == 371;
+    CHECK_FIGURE(s.EndOfQuarter.Serial() - s.BeginQuarter.Serial() + 1 == (longQuarter ? 98 : 91),
+                 "a quarter of neither 13 weeks nor, last in a long year, 14");
     CHECK_FIGURE(s.BeginQuarter.Serial() == quarterSpan.start &&
                      s.EndOfQuarter.Serial() == quarterSpan.End(),
                  Cat("the quarter is not the walked quarter ", Text(quarterSpan.start), "..",

@@ -70,6 +70,16 @@ TEST(WholeRangeSweep, SaturdayJulySevenDaysThirteenByFourWithLongLists) {
       test::Fiscal(FDW::Saturday, FMY::July, FWY::Seven_Days, Layout::Thirteen_x_Four, 99));
 }
 
+TEST(WholeRangeSweep, RetailYearsFourFiveFour) {
+  SweepWholeRange(
+      test::Fiscal(FDW::Sunday, FMY::February, FWY::Four_Days, Layout::Four_Five_Four, 12));
+}
+
+TEST(WholeRangeSweep, WednesdayOctoberOneDayFiveFourFourWithLongLists) {
+  SweepWholeRange(
+      test::Fiscal(FDW::Wednesday, FMY::October, FWY::One_Day, Layout::Five_Four_Four, 99));
+}
+
 // Split by the first month of the year so that the tests run side by side.
 class EverySetting : public ::testing::TestWithParam<int> {
  protected:

@@ -54,6 +54,7 @@ std::string ListText(const MonthOffsets& list) {
 
 const char* const kWeekdayNames[] = {"",          "Sunday",   "Monday", "Tuesday",
                                      "Wednesday", "Thursday", "Friday", "Saturday"};
+const char* const kLayoutNames[] = {"", "4-4-5", "13x4", "4-5-4", "5-4-4"};
 const char* const kMonthNames[] = {"",        "January",  "February", "March",  "April",
                                    "May",     "June",     "July",     "August", "September",
                                    "October", "November", "December"};
@@ -121,7 +122,7 @@ std::vector<CalendarSettings> AllDistinctSettings() {
         all.push_back(
             Regular(static_cast<FirstMonthOfYear>(month), skip, static_cast<FirstDayOfWeek>(day)));
       }
-      for (int layout = 1; layout <= 2; ++layout) {
+      for (int layout = 1; layout <= 4; ++layout) {
         for (int week = 1; week <= 7; ++week) {
           all.push_back(
               Fiscal(static_cast<FirstDayOfWeek>(day), static_cast<FirstMonthOfYear>(month),
@@ -143,8 +144,9 @@ std::string Describe(const CalendarSettings& s) {
   if (s.calendarType == CalendarType::Regular) {
     out << (s.skipToSameDayNumber ? ", same day number" : ", same weekday");
   } else {
-    out << (s.lengthOfFiscalMonth == LengthOfFiscalMonth::Four_Four_Five ? ", 4-4-5" : ", 13x4")
-        << ", first week of " << static_cast<int>(s.firstWeekInYear) << " days";
+    const int layout = static_cast<int>(s.lengthOfFiscalMonth);
+    out << ", " << (layout >= 1 && layout <= 4 ? kLayoutNames[layout] : "?") << ", first week of "
+        << static_cast<int>(s.firstWeekInYear) << " days";
   }
   out << ", month range " << s.monthRange;
   return out.str();
