@@ -1,5 +1,6 @@
-// Holiday look-ups: the parsed index against a literal scan of the text, and
-// the search for a work day across a run of holidays.
+// Holiday look-ups: the parsed index against a literal scan of the text, the
+// search for a work day across a run of holidays, and work-day arithmetic
+// over the whole range of valid dates.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -103,6 +104,90 @@ void BM_NextWorkDay_AcrossTwentyHolidays(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(calendar.NextWorkDay(start));
 }
 BENCHMARK(BM_NextWorkDay_AcrossTwentyHolidays);
+
+// 10,000 per-year holidays spread over every year 100..9999 (one or two a
+// year), on top of weekends and standard holidays.
+std::string HolidaysOnEveryYear() {
+  std::mt19937 random(13);
+  std::uniform_int_distribution<int> month(1, 12);
+  std::uniform_int_distribution<int> day(1, 28);
+  std::string text = "17|1/1,7/4,12/25,|";
+  int entries = 0;
+  for (int year = 100; year <= 9999; ++year) {
+    text += ';';
+    text += std::to_string(year);
+    text += ':';
+    for (int i = 0; i < (year % 99 == 0 ? 2 : 1) && entries < 10000; ++i, ++entries) {
+      text += std::to_string(month(random));
+      text += '/';
+      text += std::to_string(day(random));
+      text += ',';
+    }
+  }
+  return text;
+}
+
+// Random dates anywhere in 0100-01-01..9999-12-31.
+std::vector<Date> DatesOfTheWholeRange() {
+  std::mt19937 random(17);
+  std::uniform_int_distribution<int> serial(Date::kMinSerial, Date::kMaxSerial);
+  std::vector<Date> dates(4096);
+  for (Date& d : dates) d = Date::FromSerial(serial(random));
+  return dates;
+}
+
+void BM_WorkDaysBetween_WholeRange(benchmark::State& state) {
+  const orvanta::HolidayCalendar calendar(HolidaysOnEveryYear());
+  const Date first = Date::FromSerial(Date::kMinSerial);
+  const Date last = Date::FromSerial(Date::kMaxSerial);
+  for (auto _ : state) benchmark::DoNotOptimize(calendar.WorkDaysBetween(first, last));
+}
+BENCHMARK(BM_WorkDaysBetween_WholeRange);
+
+void BM_WorkDaysBetween_RandomSpans(benchmark::State& state) {
+  const orvanta::HolidayCalendar calendar(HolidaysOnEveryYear());
+  const std::vector<Date> dates = DatesOfTheWholeRange();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(calendar.WorkDaysBetween(dates[i], dates[(i + 1) % dates.size()]));
+    i = (i + 1) % dates.size();
+  }
+}
+BENCHMARK(BM_WorkDaysBetween_RandomSpans);
+
+// Steps of up to 3.5 million work days, each back from 9999-12-31 or on from
+// 0100-01-01, so that none leaves the valid dates.
+void BM_AddWorkDays_LargeSteps(benchmark::State& state) {
+  const orvanta::HolidayCalendar calendar(HolidaysOnEveryYear());
+  const Date first = Date::FromSerial(Date::kMinSerial);
+  const Date last = Date::FromSerial(Date::kMaxSerial);
+  const std::int64_t total = calendar.WorkDaysBetween(first, last);
+  std::mt19937 random(19);
+  std::uniform_int_distribution<std::int64_t> days(1, total - 1);
+  std::vector<std::int64_t> steps(4096);
+  for (std::int64_t& step : steps) step = days(random);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const std::int64_t step = steps[i];
+    benchmark::DoNotOptimize(i % 2 == 0 ? calendar.AddWorkDays(first, step)
+                                        : calendar.AddWorkDays(last, -step));
+    i = (i + 1) % steps.size();
+  }
+}
+BENCHMARK(BM_AddWorkDays_LargeSteps);
+
+// Parsing with the work-day tables: the default text, and a segment for
+// every year 100..9999.
+void BM_Parse_Default(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(orvanta::HolidayCalendar("17|"));
+}
+BENCHMARK(BM_Parse_Default);
+
+void BM_Parse_HolidaysOnEveryYear(benchmark::State& state) {
+  const std::string text = HolidaysOnEveryYear();
+  for (auto _ : state) benchmark::DoNotOptimize(orvanta::HolidayCalendar(text));
+}
+BENCHMARK(BM_Parse_HolidaysOnEveryYear)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

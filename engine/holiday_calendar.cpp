@@ -1,6 +1,7 @@
 #include "engine/holiday_calendar.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/civil.h"
 #include "engine/date_operations.h"
@@ -59,13 +60,18 @@ bool HolidayKeySet::Empty() const {
   return std::all_of(days_.begin(), days_.end(), [](std::uint32_t days) { return days == 0; });
 }
 
-HolidayCalendar::HolidayCalendar(std::string_view text)
-    : text_(text), parts_(HolidayParts::Split(text)) {
-  for (const char c : parts_.weekendDays) {
-    if (c >= '1' && c <= '7') weekendMask_ |= static_cast<std::uint8_t>(1U << (c - '0'));
-  }
-  standard_ = HolidayKeySet::FromEntries(parts_.standardHolidays);
+namespace {
 
+std::uint8_t WeekendMaskOf(std::string_view digits) {
+  std::uint8_t mask = 0;
+  for (const char c : digits) {
+    if (c >= '1' && c <= '7') mask |= static_cast<std::uint8_t>(1U << (c - '0'));
+  }
+  return mask;
+}
+
+// The holidays of each year that has a segment in the per-year part.
+std::vector<WorkDayCounter::YearHolidays> YearHolidaysOf(std::string_view years) {
   // The first label of each year that is not preceded by a digit owns the
   // year's entries, up to the next ";".
   struct Segment {
@@ -73,7 +79,7 @@ HolidayCalendar::HolidayCalendar(std::string_view text)
     std::size_t start;  // just after the label's ":"
   };
   std::vector<Segment> segments;
-  const std::string_view years = parts_.yearHolidays;
+  std::vector<bool> labelled;
   for (std::size_t pos = 0; pos < years.size(); ++pos) {
     if (pos != 0 && IsDigit(years[pos - 1])) continue;
     std::size_t end = pos;
@@ -81,10 +87,9 @@ HolidayCalendar::HolidayCalendar(std::string_view text)
     if (year < kFirstYear || year > kLastYear || end >= years.size() || years[end] != ':') {
       continue;
     }
-    if (yearSlots_.empty()) yearSlots_.assign(kLastYear - kFirstYear + 1, -1);
-    std::int32_t& slot = yearSlots_[year - kFirstYear];
-    if (slot >= 0) continue;
-    slot = static_cast<std::int32_t>(segments.size());
+    if (labelled.empty()) labelled.resize(kLastYear - kFirstYear + 1);
+    if (labelled[year - kFirstYear]) continue;
+    labelled[year - kFirstYear] = true;
     segments.push_back({year, end + 1});
   }
 
@@ -92,7 +97,7 @@ HolidayCalendar::HolidayCalendar(std::string_view text)
   // stand among the entries), so one walk from the end collects every
   // segment's keys in linear time: `after` holds the keys that start after
   // a "," from the cursor up to the next ";".
-  yearKeys_.resize(segments.size());
+  std::vector<WorkDayCounter::YearHolidays> holidays(segments.size());
   HolidayKeySet after;
   std::size_t cursor = years.size();
   for (std::size_t i = segments.size(); i-- > 0;) {
@@ -105,31 +110,36 @@ HolidayCalendar::HolidayCalendar(std::string_view text)
         after.AddKeyAt(years, cursor);
       }
     }
+    holidays[i].year = segments[i].year;
     // An empty segment ends at once; otherwise its first entry counts
     // without a "," before it.
     if (start < years.size() && years[start] != ';') {
-      yearKeys_[i] = after;
-      yearKeys_[i].AddKeyAt(years, start);
+      HolidayKeySet keys = after;
+      keys.AddKeyAt(years, start);
+      holidays[i].days = keys.Days();
     }
   }
+  return holidays;
 }
 
-bool HolidayCalendar::IsWeekendDay(Date d) const {
+}  // namespace
+
+HolidayCalendar::HolidayCalendar(std::string_view text)
+    : text_(text),
+      parts_(HolidayParts::Split(text)),
+      weekendMask_(WeekendMaskOf(parts_.weekendDays)),
+      standard_(HolidayKeySet::FromEntries(parts_.standardHolidays)),
+      workDays_(weekendMask_, standard_.Days(), YearHolidaysOf(parts_.yearHolidays)) {}
+
+inline bool HolidayCalendar::IsWeekendDay(Date d) const {
   return (weekendMask_ >> Weekday(d, 1) & 1U) != 0;
-}
-
-const HolidayKeySet* HolidayCalendar::YearKeys(int year) const {
-  if (yearSlots_.empty() || year < kFirstYear || year > kLastYear) return nullptr;
-  const std::int32_t slot = yearSlots_[year - kFirstYear];
-  return slot < 0 ? nullptr : &yearKeys_[slot];
 }
 
 bool HolidayCalendar::IsDateAHoliday(Date d) const {
   if (IsWeekendDay(d)) return true;
   const civil::CivilDay day = civil::ToCivilDay(d);
-  if (standard_.Contains(day.month, day.day)) return true;
-  const HolidayKeySet* keys = YearKeys(day.year);
-  return keys != nullptr && keys->Contains(day.month, day.day);
+  return standard_.Contains(day.month, day.day) ||
+         workDays_.IsYearHoliday(day.year, day.month, day.day);
 }
 
 bool HolidayCalendar::IsHolidayOrWeekend(Date d, std::string_view yearList) const {
@@ -150,6 +160,35 @@ Date HolidayCalendar::NextWorkDay(Date d) const {
 }
 Date HolidayCalendar::PreviousWorkDay(Date d) const {
   return StepToWorkDay(d, -1);
+}
+
+std::int64_t HolidayCalendar::WorkDaysBetween(Date from, Date to) const {
+  CheckInRange(from, "WorkDaysBetween date");
+  CheckInRange(to, "WorkDaysBetween date");
+  const int first = std::min(from.Serial(), to.Serial());
+  const int last = std::max(from.Serial(), to.Serial());
+  const std::int64_t count = workDays_.WorkDaysBefore(last + 1) - workDays_.WorkDaysBefore(first);
+  return from.Serial() <= to.Serial() ? count : -count;
+}
+
+Date HolidayCalendar::AddWorkDays(Date d, std::int64_t days) const {
+  CheckInRange(d, "AddWorkDays date");
+  if (days == 0) return d;
+  if ((weekendMask_ & kEveryWeekday) == kEveryWeekday) throw NoWorkDayError();
+  // Work days are numbered from 0100-01-01: the first one after d has the
+  // number of work days up to d, the last one before d one less than the
+  // number before d. A step beyond the total fails anyway; clamping it keeps
+  // the sums from overflowing.
+  const std::int64_t reach = workDays_.Total() + 1;
+  const std::int64_t step = std::clamp(days, -reach, reach);
+  const std::int64_t index = step > 0 ? workDays_.WorkDaysBefore(d.Serial() + 1) + step - 1
+                                      : workDays_.WorkDaysBefore(d.Serial()) + step;
+  const std::optional<int> serial = workDays_.WorkDayNumbered(index);
+  if (!serial) {
+    throw DateRangeError("adding " + std::to_string(days) + " work days to " + ToIsoString(d) +
+                         " leaves the valid dates 0100-01-01..9999-12-31");
+  }
+  return Date::FromSerial(*serial, d.TimeOfDay());
 }
 
 }  // namespace orvanta

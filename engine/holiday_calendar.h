@@ -1,5 +1,6 @@
 // HolidayCalendar: a Holidays text parsed once, answering in constant time
-// whether a date is a weekend day or holiday, and finding work days.
+// whether a date is a weekend day or holiday, and finding and counting work
+// days.
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 
 #include "date.h"
 #include "holiday_text.h"
+#include "work_day_counter.h"
 
 namespace orvanta {
 
@@ -29,6 +31,8 @@ class HolidayKeySet {
   void AddKeyAt(std::string_view entries, std::size_t pos);
   bool Contains(int month, int day) const { return (days_[month - 1] >> day & 1U) != 0; }
   bool Empty() const;
+  // Bit d of element m - 1: the key m/d.
+  const std::array<std::uint32_t, 12>& Days() const { return days_; }
 
  private:
   std::array<std::uint32_t, 12> days_{};  // bit d of days_[m - 1]: m/d
@@ -59,19 +63,30 @@ class HolidayCalendar {
   Date NextWorkDay(Date d) const;
   Date PreviousWorkDay(Date d) const;
 
+  // The work days from `from` to `to`, both included; when `to` is before
+  // `from`, the work days from `to` to `from` negated. Times of day are
+  // ignored. Throws DateRangeError when either date is not valid.
+  // Example: with "17|", WorkDaysBetween(2000-01-03, 2000-01-09) == 5 and
+  // WorkDaysBetween(2000-01-09, 2000-01-03) == -5.
+  std::int64_t WorkDaysBetween(Date from, Date to) const;
+  // The days-th work day after d (before it when days is negative); d itself
+  // for 0, work day or not. The time of day is kept. Throws DateRangeError
+  // when d or the result is not a valid date, NoWorkDayError (for days other
+  // than 0) when every weekday is a weekend day.
+  // Example: with "17|", AddWorkDays(Friday 2000-01-07, 1) == 2000-01-10, and
+  // AddWorkDays(d, WorkDaysBetween(d, e) - 1) == e for work days d <= e.
+  Date AddWorkDays(Date d, std::int64_t days) const;
+
  private:
   Date StepToWorkDay(Date d, int step) const;
   bool IsWeekendDay(Date d) const;
-  const HolidayKeySet* YearKeys(int year) const;
 
   std::string text_;
   HolidayParts parts_;
-  std::uint8_t weekendMask_ = 0;  // bit w: Sunday-based weekday w (1..7)
+  std::uint8_t weekendMask_;  // bit w: Sunday-based weekday w (1..7)
   HolidayKeySet standard_;
-  // Keys of the years 100..9999 that have a segment: slot index per year
-  // (empty when there are no per-year holidays).
-  std::vector<std::int32_t> yearSlots_;
-  std::vector<HolidayKeySet> yearKeys_;
+  // Holds the per-year holidays as well.
+  WorkDayCounter workDays_;
 };
 
 }  // namespace orvanta
