@@ -14,7 +14,7 @@ constexpr toolkit::Colour kBlack = 0x000000;
 // The form with its controls; the controls go before the form they live on.
 class AboutForm {
  public:
-  explicit AboutForm(toolkit::WidgetFactory& factory) : form_(factory.CreateForm("frmAbout")) {
+  explicit AboutForm(toolkit::FormFactory& factory) : form_(factory.CreateForm("frmAbout")) {
     form_->SetCaption(std::string(kCaption));
     form_->SetFrame({.fixedDialog = true,
                      .minButton = false,
@@ -54,7 +54,7 @@ class AboutForm {
   toolkit::Form& Form() { return *form_; }
 
  private:
-  std::unique_ptr<toolkit::Label> MakeLabel(toolkit::WidgetFactory& factory, std::string name,
+  std::unique_ptr<toolkit::Label> MakeLabel(toolkit::FormFactory& factory, std::string name,
                                             Rect place, std::string_view caption) {
     auto label = factory.CreateLabel(*form_, std::move(name));
     label->SetBounds(place);
@@ -82,8 +82,8 @@ std::string VersionText(const Version& version) {
          std::to_string(version.revision);
 }
 
-void ShowAboutBox(toolkit::WidgetFactory& factory, const toolkit::ControlSite& site) {
-  AboutForm about(factory);
+void ShowAboutBox(toolkit::FormFactory& forms, const toolkit::ControlSite& site) {
+  AboutForm about(forms);
   toolkit::Form& form = about.Form();
   // Centred on the whole screen, in single precision: the top first, then
   // the left.
@@ -95,8 +95,8 @@ void ShowAboutBox(toolkit::WidgetFactory& factory, const toolkit::ControlSite& s
   form.ShowModal();
 }
 
-void AttachAboutBox(control::MirtCtl& control, toolkit::WidgetFactory& factory) {
-  control.SetAboutBox([&control, &factory] { ShowAboutBox(factory, control.Site()); });
+void AttachAboutBox(control::MirtCtl& control, toolkit::FormFactory& forms) {
+  control.SetAboutBox([&control, &forms] { ShowAboutBox(forms, control.Site()); });
 }
 
 }  // namespace orvanta::about

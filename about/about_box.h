@@ -13,7 +13,7 @@
 
 #include "control/mirt_ctl.h"
 #include "toolkit/control_site.h"
-#include "toolkit/widget_factory.h"
+#include "toolkit/form_factory.h"
 
 namespace orvanta::about {
 
@@ -41,12 +41,12 @@ Version ThisVersion();
 // Example: VersionText({2, 0, 7}) == "2.0.7".
 std::string VersionText(const Version& version);
 
-// Builds frmAbout with factory, puts it in the middle of site's screen
-// and shows it modally; returns once it has been closed and discarded.
-void ShowAboutBox(toolkit::WidgetFactory& factory, const toolkit::ControlSite& site);
+// Builds frmAbout with forms, puts it in the middle of site's screen and
+// shows it modally; returns once it has been closed and discarded.
+void ShowAboutBox(toolkit::FormFactory& forms, const toolkit::ControlSite& site);
 
-// Lets control's ShowAboutBox show the box through factory and the
-// control's own site. The factory outlives the control.
-void AttachAboutBox(control::MirtCtl& control, toolkit::WidgetFactory& factory);
+// Lets control's ShowAboutBox show the box through forms and the control's
+// own site. The factory outlives the control.
+void AttachAboutBox(control::MirtCtl& control, toolkit::FormFactory& forms);
 
 }  // namespace orvanta::about

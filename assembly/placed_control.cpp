@@ -6,12 +6,20 @@
 
 namespace orvanta::assembly {
 
+PlacedControl::PlacedControl(toolkit::WidgetFactory& widgets, toolkit::FormFactory& forms,
+                             toolkit::ControlSite& site, const Clock& clock, Placement placement)
+    : PlacedControl(widgets, &forms, site, clock, placement) {}
+
 PlacedControl::PlacedControl(toolkit::WidgetFactory& widgets, toolkit::ControlSite& site,
-                             const Clock& clock, Placement placement) {
+                             const Clock& clock, Placement placement)
+    : PlacedControl(widgets, nullptr, site, clock, placement) {}
+
+PlacedControl::PlacedControl(toolkit::WidgetFactory& widgets, toolkit::FormFactory* forms,
+                             toolkit::ControlSite& site, const Clock& clock, Placement placement) {
   control_ = std::make_unique<control::MirtCtl>(site, clock);
   view_ = std::make_unique<view::CalendarView>(*control_, widgets);
   menu_ = std::make_unique<menu::ContextMenu>(*control_, *view_);
-  about::AttachAboutBox(*control_, widgets);
+  if (forms != nullptr) about::AttachAboutBox(*control_, *forms);
   control_->SetEventSink(placement.events);
   control_->Initialize();
   if (placement.saved != nullptr) {

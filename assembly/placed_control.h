@@ -1,6 +1,6 @@
 // PlacedControl: one calendar control placed on a backend, assembled as a
 // host container assembles it: the control, its view, its context menu and
-// its about box on the backend's widgets, the host's event sink, then
+// its about box on the backend's widgets and forms, the host's event sink, then
 // Initialize, InitProperties (or ReadProperties) and the first Resize.
 // Every host places its controls through it; Show is the host's to send,
 // when its form first shows the control.
@@ -11,6 +11,7 @@
 #include "control/mirt_ctl.h"
 #include "engine/clock.h"
 #include "toolkit/control_site.h"
+#include "toolkit/form_factory.h"
 #include "toolkit/property_bag.h"
 #include "toolkit/widget_factory.h"
 
@@ -37,9 +38,13 @@ struct Placement {
 
 class PlacedControl {
  public:
-  // The widget factory and the site (usually one backend) and the clock
-  // outlive the placed control. A refused saved value throws
-  // SavedPropertyError and nothing is placed.
+  // The factories and the site (usually one backend) and the clock outlive
+  // the placed control. The control's ShowAboutBox shows the about box on
+  // forms; placed without them, on a backend of the face alone, it shows
+  // nothing. A refused saved value throws SavedPropertyError and nothing is
+  // placed.
+  PlacedControl(toolkit::WidgetFactory& widgets, toolkit::FormFactory& forms,
+                toolkit::ControlSite& site, const Clock& clock, Placement placement = {});
   PlacedControl(toolkit::WidgetFactory& widgets, toolkit::ControlSite& site, const Clock& clock,
                 Placement placement = {});
   ~PlacedControl();
@@ -53,6 +58,9 @@ class PlacedControl {
   menu::ContextMenu& Menu() { return *menu_; }
 
  private:
+  PlacedControl(toolkit::WidgetFactory& widgets, toolkit::FormFactory* forms,
+                toolkit::ControlSite& site, const Clock& clock, Placement placement);
+
   // Destroyed in reverse: the menu, the view, then the control.
   std::unique_ptr<control::MirtCtl> control_;
   std::unique_ptr<view::CalendarView> view_;

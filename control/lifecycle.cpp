@@ -46,8 +46,8 @@ void MirtCtl::ReadProperties(const toolkit::PropertyBag& bag) {
   // that a bag with a value of the wrong kind leaves the control as it was.
   std::vector<std::function<void()>> assignments;
   for (const SavedProperty& property : SavedProperties()) {
-    assignments.push_back(
-        property.reader(*this, bag.ReadProperty(property.key, property.defaultValue)));
+    assignments.push_back(property.reader(property.key, *this,
+                                          bag.ReadProperty(property.key, property.defaultValue)));
   }
   // A setter can still fail (a recomputation that meets the end of the
   // dates): the state, the check marks and the year list are then put back

@@ -1,4 +1,4 @@
-// The saved properties: the twenty keys a control keeps in its host's
+// The saved properties: the twenty-two keys a control keeps in its host's
 // property bag, in the order they are read and written, with the defaults
 // passed to the bag and how each value goes through its setter.
 #pragma once
@@ -40,9 +40,11 @@ class SavedPropertyError : public std::runtime_error {
 struct SavedProperty {
   std::string_view key;
   toolkit::Variant defaultValue;
-  // Converts a saved value and returns its assignment through the setter;
-  // throws SavedPropertyError for a value of the wrong kind.
-  std::function<void()> (*reader)(MirtCtl& control, const toolkit::Variant& value);
+  // Converts the saved value of key and returns its assignment through the
+  // setter; throws SavedPropertyError, naming key, for a value of the wrong
+  // kind.
+  std::function<void()> (*reader)(std::string_view key, MirtCtl& control,
+                                  const toolkit::Variant& value);
   // The value to save.
   toolkit::Variant (*writer)(MirtCtl& control);
 };

@@ -8,12 +8,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  orvanta::host::FormPropertyBag bag;
+  orvanta::common::FormPropertyBag bag;
   try {
-    bag = orvanta::host::ParseForm(text, "fuzz");
-  } catch (const orvanta::host::FormFileError&) {
+    bag = orvanta::common::ParseForm(text, "fuzz");
+  } catch (const orvanta::common::FormFileError&) {
     return 0;
   }
-  if (!(orvanta::host::ParseForm(orvanta::host::FormatForm(bag), "again") == bag)) std::abort();
+  if (!(orvanta::common::ParseForm(orvanta::common::FormatForm(bag), "again") == bag)) std::abort();
   return 0;
 }

@@ -1,10 +1,15 @@
 #include "pages/options_page.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <initializer_list>
+#include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "control/dispatch_table.h"
+#include "control/option_names.h"
+#include "engine/calendar_names.h"
 #include "pages/page_numbers.h"
 #include "toolkit/variant.h"
 
@@ -41,24 +46,27 @@ constexpr LabelLayout kLabels[] = {
 struct ListLayout {
   std::string_view property;
   Rect place;
-  std::initializer_list<std::string_view> entries;
+  std::span<const std::string_view> entries;
+  // What the first entry shows after its name: the default's mark, or
+  // nothing.
+  std::string_view firstEntryMark;
 };
 
+constexpr std::string_view kDefaultMark = " (Default)";
+
 // The trailing and inner blanks of some entries belong to them.
-const ListLayout kLists[OptionsPage::kListCount] = {
-    {"CalendarType", {90, 360, 2055, 315}, {"Fiscal (Default)", "Regular"}},
-    {"FirstDayOfWeek",
-     {60, 982, 2055, 315},
-     {"Sunday (Default)", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"}},
-    {"FirstMonthOfYear",
-     {60, 1634, 2055, 315},
-     {"January (Default)", "February", "March", "April", "May", "June", "July", "August",
-      "September", "October", "November", "December"}},
-    {"LengthOfFiscalMonth", {60, 2286, 2055, 315}, {"4-4-5 (Default)", "13x4"}},
-    {"FirstWeekInYear",
-     {60, 2940, 2055, 315},
-     {"1+ days (Default)", "2+ days", "3+ days ", "4+ days", "5+ days ", "6+ days ", "7   days "}},
-    {"ContextMenu", {2370, 1380, 2055, 315}, {"None", "Holidays Only", "Options Only", "Both "}},
+constexpr std::string_view kFirstWeekEntries[] = {"1+ days",  "2+ days",  "3+ days ", "4+ days",
+                                                  "5+ days ", "6+ days ", "7   days "};
+constexpr std::string_view kContextMenuEntries[] = {"None", "Holidays Only", "Options Only",
+                                                    "Both "};
+
+constexpr ListLayout kLists[OptionsPage::kListCount] = {
+    {"CalendarType", {90, 360, 2055, 315}, control::kCalendarTypeNames, kDefaultMark},
+    {"FirstDayOfWeek", {60, 982, 2055, 315}, kWeekdayNames, kDefaultMark},
+    {"FirstMonthOfYear", {60, 1634, 2055, 315}, kMonthNames, kDefaultMark},
+    {"LengthOfFiscalMonth", {60, 2286, 2055, 315}, control::kFiscalMonthLengthNames, kDefaultMark},
+    {"FirstWeekInYear", {60, 2940, 2055, 315}, kFirstWeekEntries, kDefaultMark},
+    {"ContextMenu", {2370, 1380, 2055, 315}, kContextMenuEntries, {}},
 };
 
 std::string ListName(int index) {
@@ -95,14 +103,14 @@ std::int16_t IntegerOf(const toolkit::TextBox& box, std::string_view property) {
 
 }  // namespace
 
-OptionsPage::OptionsPage(toolkit::WidgetFactory& factory) {
+OptionsPage::OptionsPage(toolkit::FormFactory& factory) {
   CreateControls(factory);
   WireEvents();
 }
 
 OptionsPage::~OptionsPage() = default;
 
-void OptionsPage::CreateControls(toolkit::WidgetFactory& factory) {
+void OptionsPage::CreateControls(toolkit::FormFactory& factory) {
   page_ = factory.CreateForm("Options");
   page_->SetCaption(std::string(kCaption));
   page_->SetBounds({0, 0, kPageSize.width, kPageSize.height});
@@ -118,9 +126,11 @@ void OptionsPage::CreateControls(toolkit::WidgetFactory& factory) {
     const ListLayout& layout = kLists[i];
     auto list = factory.CreateComboBox(*page_, ListName(i), toolkit::ComboStyle::DropDownList);
     list->SetBounds(layout.place);
-    int itemData = 1;
-    for (const std::string_view entry : layout.entries)
-      list->AddItem(std::string(entry), itemData++);
+    for (std::size_t k = 0; k < layout.entries.size(); ++k) {
+      std::string entry(layout.entries[k]);
+      if (k == 0) entry += layout.firstEntryMark;
+      list->AddItem(std::move(entry), static_cast<int>(k) + 1);
+    }
     cboOptions_[static_cast<std::size_t>(i)] = std::move(list);
   }
 

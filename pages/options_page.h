@@ -22,7 +22,7 @@
 
 #include "control/mirt_ctl.h"
 #include "toolkit/form.h"
-#include "toolkit/widget_factory.h"
+#include "toolkit/form_factory.h"
 
 namespace orvanta::pages {
 
@@ -37,7 +37,7 @@ class OptionsPage {
   static constexpr int kListCount = 6;
 
   // Creates the page and its controls. The factory outlives the page.
-  explicit OptionsPage(toolkit::WidgetFactory& factory);
+  explicit OptionsPage(toolkit::FormFactory& factory);
   ~OptionsPage();
   OptionsPage(const OptionsPage&) = delete;
   OptionsPage& operator=(const OptionsPage&) = delete;
@@ -71,7 +71,7 @@ class OptionsPage {
   const std::vector<std::unique_ptr<toolkit::Label>>& Labels() const { return labels_; }
 
  private:
-  void CreateControls(toolkit::WidgetFactory& factory);
+  void CreateControls(toolkit::FormFactory& factory);
   void WireEvents();
   control::MirtCtl& Selected();
 

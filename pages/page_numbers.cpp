@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-#include "toolkit/variant.h"
+#include "toolkit/rounding.h"
 
 namespace orvanta::pages {
 namespace {

@@ -1,7 +1,6 @@
 // Variant: an automation value, as the dispatch interface passes it.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -62,13 +61,5 @@ class Variant {
                std::vector<std::int16_t>>
       value_;
 };
-
-// x rounded to a whole number, halves to the even neighbour (2.5 to 2), as
-// automation rounds numbers for Integer and Long.
-inline double RoundHalfToEven(double x) {
-  const double rounded = std::round(x);  // halves away from zero
-  if (std::fabs(x - std::trunc(x)) != 0.5) return rounded;
-  return 2.0 * std::round(x / 2.0);
-}
 
 }  // namespace orvanta::toolkit

@@ -1,11 +1,14 @@
-// WidgetFactory: how the control gets its child controls from a backend.
+// WidgetFactory: how the control gets the children of its face from a
+// backend: the day grid and the heading, the month and year lists and
+// their spinners. With a ControlSite it is all a backend must give for a
+// control to run; forms (FormFactory) are for the property pages and the
+// about box only.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "toolkit/combo_box.h"
-#include "toolkit/form.h"
 #include "toolkit/grid.h"
 #include "toolkit/spinner.h"
 
@@ -18,18 +21,6 @@ class WidgetFactory {
   virtual std::unique_ptr<Grid> CreateGrid(std::string name, int rows, int cols) = 0;
   virtual std::unique_ptr<ComboBox> CreateComboBox(std::string name, ComboStyle style) = 0;
   virtual std::unique_ptr<Spinner> CreateSpinner(std::string name) = 0;
-
-  // Forms and their controls. A control lives on its parent form; the
-  // caller owns both and lets the controls go before the form.
-  virtual std::unique_ptr<Form> CreateForm(std::string name) = 0;
-  virtual std::unique_ptr<Label> CreateLabel(Form& parent, std::string name) = 0;
-  virtual std::unique_ptr<TextBox> CreateTextBox(Form& parent, std::string name,
-                                                 TextBoxStyle style) = 0;
-  virtual std::unique_ptr<CheckBox> CreateCheckBox(Form& parent, std::string name) = 0;
-  virtual std::unique_ptr<CommandButton> CreateCommandButton(Form& parent, std::string name) = 0;
-  virtual std::unique_ptr<Picture> CreatePicture(Form& parent, std::string name) = 0;
-  virtual std::unique_ptr<ComboBox> CreateComboBox(Form& parent, std::string name,
-                                                   ComboStyle style) = 0;
 };
 
 }  // namespace orvanta::toolkit

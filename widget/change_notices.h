@@ -12,16 +12,16 @@
 #include "toolkit/variant.h"
 
 namespace orvanta {
-
 class CalendarWidget;
+}
 
-namespace widget {
+namespace orvanta::widget {
 
 class ChangeNotices {
  public:
   // The read-write properties of the automation interface, Enabled aside
   // (QWidget's own).
-  static constexpr std::size_t kCount = 21;
+  static constexpr std::size_t kCount = 23;
 
   // Takes the control's values as announced.
   void Remember(const control::MirtCtl& control);
@@ -34,5 +34,4 @@ class ChangeNotices {
   std::array<toolkit::Variant, kCount> announced_;
 };
 
-}  // namespace widget
-}  // namespace orvanta
+}  // namespace orvanta::widget

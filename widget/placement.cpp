@@ -18,9 +18,10 @@ CalendarWidget::Placement::Placement(CalendarWidget& widget, std::unique_ptr<Clo
   // The control is placed at its default size; the layout takes over at
   // the widget's first resize.
   surface_->resize(widget.sizeHint());
-  placed_ = std::make_unique<assembly::QtPlacedControl>(
+  placed_ = std::make_unique<assembly::qt::QtPlacedControl>(
       *surface_, *clock_, nullptr,
-      assembly::QtPlacementHooks{this, [this](std::string_view name) { PropertyChanged(name); }});
+      assembly::qt::QtPlacementHooks{this,
+                                     [this](std::string_view name) { PropertyChanged(name); }});
   placed_->Backend().onSetEnabled = [this](bool enabled) { SetWidgetEnabled(enabled); };
   widget::PrepareFaceAccess(*placed_);
   notices_.Remember(Control());

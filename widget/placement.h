@@ -32,7 +32,7 @@ class CalendarWidget::Placement final : public control::MirtCtlEvents {
 
   control::MirtCtl& Control() { return placed_->Control(); }
   const control::MirtCtl& Control() const { return placed_->Control(); }
-  assembly::QtPlacedControl& Placed() { return *placed_; }
+  assembly::qt::QtPlacedControl& Placed() { return *placed_; }
   const Clock& TodayClock() const { return *clock_; }
 
   // Runs call(Control()); a refusal is emitted as automationError, and Run
@@ -71,7 +71,7 @@ class CalendarWidget::Placement final : public control::MirtCtlEvents {
   bool announcePending_ = false;
   bool enabledPutRunning_ = false;
   // Goes before the clock and the surface it was placed with.
-  std::unique_ptr<assembly::QtPlacedControl> placed_;
+  std::unique_ptr<assembly::qt::QtPlacedControl> placed_;
 };
 
 template <typename Call>

@@ -62,8 +62,7 @@ toolkit::Variant SavedPropertyMap::ReadProperty(std::string_view key,
   if (value.typeId() == QMetaType::Bool) return Variant(value.toBool());
   if (value.typeId() == QMetaType::QString) return Variant(value.toString().toStdString());
   if (IsNumber(value)) return SavedNumber(value.toDouble());
-  throw control::SavedPropertyError("saved property \"" + std::string(key) +
-                                    "\" is not a number, a Boolean or a text");
+  throw control::SavedPropertyError(key, "a number, a Boolean or a text");
 }
 
 void SavedPropertyMap::WriteProperty(std::string_view key, const toolkit::Variant& value,

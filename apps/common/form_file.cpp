@@ -13,12 +13,13 @@
 #include <utility>
 
 #include "apps/common/json_text.h"
+#include "apps/common/json_writer.h"
 #include "apps/common/safe_file.h"
 
-namespace orvanta::host {
+namespace orvanta::common {
 namespace {
 
-using host::JsonSyntaxError;
+using common::JsonSyntaxError;
 using toolkit::Variant;
 using toolkit::VariantType;
 
@@ -131,30 +132,11 @@ class FormParser {
 
   Variant ReadNumber() {
     const std::size_t start = pos_;
-    if (Peek() == '-') ++pos_;
-    if (Peek() == '0') {
-      ++pos_;
-    } else if (Peek() >= '1' && Peek() <= '9') {
-      while (Peek() >= '0' && Peek() <= '9') ++pos_;
-    } else {
-      Fail("a number needs digits");
-    }
-    bool whole = true;
-    if (Peek() == '.') {
-      whole = false;
-      ++pos_;
-      if (!(Peek() >= '0' && Peek() <= '9')) Fail("a number needs digits after '.'");
-      while (Peek() >= '0' && Peek() <= '9') ++pos_;
-    }
-    if (Peek() == 'e' || Peek() == 'E') {
-      whole = false;
-      ++pos_;
-      if (Peek() == '+' || Peek() == '-') ++pos_;
-      if (!(Peek() >= '0' && Peek() <= '9')) Fail("a number needs digits in its exponent");
-      while (Peek() >= '0' && Peek() <= '9') ++pos_;
-    }
+    const JsonNumberScan scan = ScanJsonNumber(text_, pos_, LeadingZeros::kRefused);
+    pos_ = scan.end;
+    if (!scan.error.empty()) Fail(scan.error);
     const std::string_view digits = text_.substr(start, pos_ - start);
-    if (whole) {
+    if (scan.whole) {
       std::int64_t value = 0;
       const auto [end, error] =
           std::from_chars(digits.data(), digits.data() + digits.size(), value);
@@ -176,7 +158,7 @@ class FormParser {
 
   std::string ReadString() {
     try {
-      return host::ReadJsonString(text_, pos_);
+      return common::ReadJsonString(text_, pos_);
     } catch (const JsonSyntaxError& e) {
       Fail(e.Position(), e.what());
     }
@@ -190,31 +172,33 @@ class FormParser {
   int column_ = 1;
 };
 
-void AppendJsonValue(std::string& out, const Variant& value) {
+// "%.17g" in the "C" locale, whatever the process's, and a whole number
+// marked as a Double ("2.0"), since "2" would read back as an Integer.
+std::string DoubleText(double value) {
+  std::array<char, 32> number{};
+  const auto written = std::to_chars(number.data(), number.data() + number.size(), value,
+                                     std::chars_format::general, 17);
+  std::string text(number.data(), written.ptr);
+  if (text.find_first_of(".e") == std::string::npos) text += ".0";
+  return text;
+}
+
+void WriteValue(JsonWriter& json, const Variant& value) {
   switch (value.Type()) {
     case VariantType::Boolean:
-      out += value.AsBoolean() ? "true" : "false";
+      json.Boolean(value.AsBoolean());
       break;
     case VariantType::Integer:
-      out += std::to_string(value.AsInteger());
+      json.Integer(value.AsInteger());
       break;
     case VariantType::Long:
-      out += std::to_string(value.AsLong());
+      json.Integer(value.AsLong());
       break;
-    case VariantType::Double: {
-      // "%.17g" in the "C" locale, whatever the process's.
-      std::array<char, 32> number{};
-      const auto written = std::to_chars(number.data(), number.data() + number.size(),
-                                         value.AsDouble(), std::chars_format::general, 17);
-      const std::string_view text(number.data(),
-                                  static_cast<std::size_t>(written.ptr - number.data()));
-      out += text;
-      // A whole number would read back as an Integer or Long.
-      if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
+    case VariantType::Double:
+      json.Number(DoubleText(value.AsDouble()));
       break;
-    }
     case VariantType::String:
-      AppendJsonString(out, value.AsString());
+      json.String(value.AsString());
       break;
     default:
       throw FormFileError("a form keeps only numbers, Booleans and texts");
@@ -272,17 +256,14 @@ FormPropertyBag ParseForm(std::string_view text, std::string_view source) {
 }
 
 std::string FormatForm(const FormPropertyBag& bag) {
-  std::string out = "{";
-  bool first = true;
+  JsonWriter json(JsonLayout::kIndented);
+  json.BeginObject();
   for (const auto& [key, value] : bag.Entries()) {
-    out += first ? "\n  " : ",\n  ";
-    first = false;
-    AppendJsonString(out, key);
-    out += ": ";
-    AppendJsonValue(out, value);
+    json.Key(key);
+    WriteValue(json, value);
   }
-  out += first ? "}\n" : "\n}\n";
-  return out;
+  json.EndObject();
+  return std::string(json.Text()) + '\n';
 }
 
 FormPropertyBag LoadForm(const std::filesystem::path& path) {
@@ -303,4 +284,4 @@ void SaveForm(const FormPropertyBag& bag, const std::filesystem::path& path) {
   }
 }
 
-}  // namespace orvanta::host
+}  // namespace orvanta::common

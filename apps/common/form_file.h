@@ -15,7 +15,7 @@
 
 #include "toolkit/property_bag.h"
 
-namespace orvanta::host {
+namespace orvanta::common {
 
 // A form file that cannot be read, parsed or written. The message names the
 // file and, for a parse error, the line and column.
@@ -80,4 +80,4 @@ FormPropertyBag LoadForm(const std::filesystem::path& path);
 // Throws FormFileError.
 void SaveForm(const FormPropertyBag& bag, const std::filesystem::path& path);
 
-}  // namespace orvanta::host
+}  // namespace orvanta::common

@@ -1,6 +1,6 @@
 #include "apps/common/json_text.h"
 
-namespace orvanta::host {
+namespace orvanta::common {
 namespace {
 
 unsigned ReadHex4(std::string_view text_, std::size_t& pos_) {
@@ -102,38 +102,41 @@ std::string ReadJsonString(std::string_view text_, std::size_t& pos_) {
   }
 }
 
-void AppendJsonString(std::string& out, std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  out += '"';
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (byte < 0x20) {
-          out += "\\u00";
-          out += kHex[byte >> 4];
-          out += kHex[byte & 0xf];
-        } else {
-          out += c;
-        }
+JsonNumberScan ScanJsonNumber(std::string_view text, std::size_t pos, LeadingZeros leadingZeros) {
+  JsonNumberScan scan;
+  const auto peek = [&] { return pos < text.size() ? text[pos] : '\0'; };
+  const auto isDigit = [&] { return peek() >= '0' && peek() <= '9'; };
+  const auto digits = [&](std::string_view missing) {
+    if (!isDigit()) {
+      scan.error = missing;
+      return false;
     }
+    while (isDigit()) ++pos;
+    return true;
+  };
+  const auto done = [&] {
+    scan.end = pos;
+    return scan;
+  };
+
+  if (peek() == '-') ++pos;
+  if (peek() == '0' && leadingZeros == LeadingZeros::kRefused) {
+    ++pos;
+  } else if (!digits("a number needs digits")) {
+    return done();
   }
-  out += '"';
+  if (peek() == '.') {
+    scan.whole = false;
+    ++pos;
+    if (!digits("a number needs digits after '.'")) return done();
+  }
+  if (peek() == 'e' || peek() == 'E') {
+    scan.whole = false;
+    ++pos;
+    if (peek() == '+' || peek() == '-') ++pos;
+    if (!digits("a number needs digits in its exponent")) return done();
+  }
+  return done();
 }
 
-}  // namespace orvanta::host
+}  // namespace orvanta::common

@@ -1,4 +1,6 @@
-// JSON text pieces shared by the tool's outputs and the form file.
+// The reading of JSON text that the hosts in this repository share: the
+// form file's reader and the console's values. Writing is JsonWriter's
+// (json_writer.h).
 #pragma once
 
 #include <cstddef>
@@ -6,12 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace orvanta::host {
-
-// Appends text as a JSON string: in quotes, with quotes, backslashes and
-// control characters escaped.
-// Example: AppendJsonString(out, "a\"b") appends "a\"b" in quotes.
-void AppendJsonString(std::string& out, std::string_view text);
+namespace orvanta::common {
 
 // A JSON text that breaks the grammar at Position() (from 0).
 class JsonSyntaxError : public std::runtime_error {
@@ -29,4 +26,25 @@ class JsonSyntaxError : public std::runtime_error {
 // past its closing quote. Throws JsonSyntaxError.
 std::string ReadJsonString(std::string_view text, std::size_t& pos);
 
-}  // namespace orvanta::host
+// Whether a number's whole part may start with a 0 before other digits
+// ("007"): JSON refuses it; the console reads it as the number.
+enum class LeadingZeros { kRefused, kAllowed };
+
+// A JSON number as read from its first character: an optional minus, the
+// whole digits, an optional fraction and an optional exponent.
+struct JsonNumberScan {
+  // Past the number's last character; where the grammar breaks, if it does.
+  std::size_t end = 0;
+  // Without a fraction or an exponent.
+  bool whole = true;
+  // What breaks the grammar at end ("a number needs digits after '.'");
+  // empty when the number reads to its end.
+  std::string_view error;
+};
+
+// Reads the number that starts at text[pos] as far as the grammar goes.
+// Example: ScanJsonNumber("12.5e3,", 0, LeadingZeros::kRefused) ends at 6,
+// not whole, no error.
+JsonNumberScan ScanJsonNumber(std::string_view text, std::size_t pos, LeadingZeros leadingZeros);
+
+}  // namespace orvanta::common

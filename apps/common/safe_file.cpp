@@ -17,7 +17,7 @@
 #include <system_error>
 #include <utility>
 
-namespace orvanta::host {
+namespace orvanta::common {
 
 namespace {
 
@@ -264,4 +264,4 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view tex
   SyncFolder(target.parent_path());
 }
 
-}  // namespace orvanta::host
+}  // namespace orvanta::common

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace orvanta::host {
+namespace orvanta::common {
 
 // A file that cannot be read or written; the message names the file and
 // what is wrong.
@@ -32,4 +32,4 @@ std::string ReadBoundedFile(const std::filesystem::path& path, std::size_t maxSi
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view text,
                          std::string_view noun);
 
-}  // namespace orvanta::host
+}  // namespace orvanta::common

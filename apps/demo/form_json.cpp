@@ -34,9 +34,9 @@ QString Place(const QByteArray& text, qsizetype offset) {
 FormText ReadFormFile(const QString& path) {
   FormText form;
   try {
-    form.text =
-        QByteArray::fromStdString(host::ReadBoundedFile(FilePath(path), kMaxFormFileSize, "form"));
-  } catch (const host::SafeFileError& e) {
+    form.text = QByteArray::fromStdString(
+        common::ReadBoundedFile(FilePath(path), kMaxFormFileSize, "form"));
+  } catch (const common::SafeFileError& e) {
     throw FormFileError(e.what());
   }
   QJsonParseError error;
@@ -62,8 +62,8 @@ void WriteFormFile(const QVariantMap& properties, const QString& path) {
   const QByteArray text =
       QJsonDocument(QJsonObject::fromVariantMap(properties)).toJson(QJsonDocument::Indented);
   try {
-    host::WriteFileAtomically(FilePath(path), text.toStdString(), "form");
-  } catch (const host::SafeFileError& e) {
+    common::WriteFileAtomically(FilePath(path), text.toStdString(), "form");
+  } catch (const common::SafeFileError& e) {
     throw FormFileError(e.what());
   }
 }

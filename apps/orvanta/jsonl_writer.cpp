@@ -6,60 +6,59 @@ namespace orvanta::cli {
 
 namespace {
 
-constexpr std::string_view kPriorMonthsPrefix = ", \"PriorMonths\": [";
-constexpr std::string_view kLaterMonthsPrefix = "], \"LaterMonths\": [";
-constexpr std::string_view kRecordEnd = "]}\n";
-constexpr std::string_view kListSeparator = ", ";
+using common::JsonWriter;
 
-char* AppendList(char* out, const MonthOffsets& offsets) {
-  for (std::size_t k = 0; k < offsets.size(); ++k) {
-    if (k > 0) out = AppendText(out, kListSeparator);
-    out = AppendInt(out, offsets[k]);
-  }
-  return out;
+void WriteOffsets(JsonWriter& json, const MonthOffsets& offsets) {
+  json.BeginArray();
+  for (std::size_t k = 0; k < offsets.size(); ++k) json.Integer(offsets[k]);
+  json.EndArray();
+}
+
+void WriteDate(JsonWriter& json, Date date) {
+  char text[kMaxIsoDateText];
+  json.String(std::string_view(text, static_cast<std::size_t>(AppendIsoDate(text, date) - text)));
 }
 
 }  // namespace
 
 JsonlWriter::JsonlWriter(OutputBuffer& out) : out_(out) {
-  std::size_t room = 0;
-  for (std::size_t i = 0; i < kDateFields.size(); ++i) {
-    datePrefixes_[i] = (i == 0 ? "{\"" : ", \"") + std::string(kDateFields[i].name) + "\": \"";
-    room += datePrefixes_[i].size() + kMaxIsoDateText + 1;
-  }
-  for (std::size_t i = 0; i < kIntegerFields.size(); ++i) {
-    integerPrefixes_[i] = ", \"" + std::string(kIntegerFields[i].name) + "\": ";
-    room += integerPrefixes_[i].size() + kMaxInt16Text;
-  }
-  const std::size_t listRoom = MonthOffsets::kCapacity * (kMaxInt16Text + kListSeparator.size());
-  maxRecordText_ = room + kPriorMonthsPrefix.size() + kLaterMonthsPrefix.size() +
-                   kRecordEnd.size() + 2 * listRoom;
+  for (const DateField& field : kDateFields) dateKeys_.emplace_back(field.name);
+  for (const IntegerField& field : kIntegerFields) integerKeys_.emplace_back(field.name);
 }
 
 void JsonlWriter::WriteRecord(const StatisticsResult& result) {
   const DateStatistics& statistics = result.statistics;
-  char* out = out_.Reserve(maxRecordText_);
+  JsonWriter& json = json_;
+  json.Clear();
+  json.BeginObject();
   for (std::size_t i = 0; i < kDateFields.size(); ++i) {
-    out = AppendText(out, datePrefixes_[i]);
-    out = AppendIsoDate(out, statistics.*kDateFields[i].member);
-    *out++ = '"';
+    json.Key(dateKeys_[i]);
+    WriteDate(json, statistics.*kDateFields[i].member);
   }
   for (std::size_t i = 0; i < kIntegerFields.size(); ++i) {
-    out = AppendText(out, integerPrefixes_[i]);
-    out = AppendInt(out, statistics.*kIntegerFields[i].member);
+    json.Key(integerKeys_[i]).Integer(statistics.*kIntegerFields[i].member);
   }
-  out = AppendText(out, kPriorMonthsPrefix);
-  out = AppendList(out, result.priorMonths);
-  out = AppendText(out, kLaterMonthsPrefix);
-  out = AppendList(out, result.laterMonths);
-  out_.Commit(AppendText(out, kRecordEnd));
+  json.Key(priorMonthsKey_);
+  WriteOffsets(json, result.priorMonths);
+  json.Key(laterMonthsKey_);
+  WriteOffsets(json, result.laterMonths);
+  json.EndObject();
+  WriteLine();
 }
 
 void JsonlWriter::WriteFailure(Date date, std::string_view message) {
-  std::string line = "{\"StatsDate\": \"" + ToIsoString(date) + "\", \"Error\": ";
-  AppendJsonString(line, message);
-  line += "}\n";
-  out_.Append(line);
+  JsonWriter& json = json_;
+  json.Clear();
+  json.BeginObject();
+  json.Key(kDateFields[0].name).String(ToIsoString(date));
+  json.Key(kErrorName).String(message);
+  json.EndObject();
+  WriteLine();
+}
+
+void JsonlWriter::WriteLine() {
+  out_.Append(json_.Text());
+  out_.Append("\n");
 }
 
 }  // namespace orvanta::cli

@@ -4,9 +4,10 @@
 // A failed date: {"StatsDate": "9998-12-27", "Error": "..."}
 #pragma once
 
-#include <array>
 #include <string>
+#include <vector>
 
+#include "apps/common/json_writer.h"
 #include "apps/orvanta/output_buffer.h"
 #include "apps/orvanta/stats_fields.h"
 #include "apps/orvanta/stats_writer.h"
@@ -22,11 +23,17 @@ class JsonlWriter final : public StatsWriter {
   void WriteFailure(Date date, std::string_view message) override;
 
  private:
+  // Hands the written object and its line break to the output.
+  void WriteLine();
+
   OutputBuffer& out_;
-  // What stands before each value: "{\"StatsDate\": \"", ", \"BeginWeek\": \"", ...
-  std::array<std::string, kDateFields.size()> datePrefixes_;
-  std::array<std::string, kIntegerFields.size()> integerPrefixes_;
-  std::size_t maxRecordText_ = 0;
+  // The keys in order, escaped once.
+  std::vector<common::JsonKey> dateKeys_;
+  std::vector<common::JsonKey> integerKeys_;
+  common::JsonKey priorMonthsKey_{kPriorMonthsName};
+  common::JsonKey laterMonthsKey_{kLaterMonthsName};
+  // Writes each line in the room of the lines before.
+  common::JsonWriter json_;
 };
 
 }  // namespace orvanta::cli

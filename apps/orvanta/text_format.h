@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "apps/common/json_text.h"
+#include "apps/common/json_writer.h"
 #include "engine/date.h"
 
 namespace orvanta::cli {
 
-using host::AppendJsonString;
+using common::AppendJsonString;
 
 // Room that AppendInt needs for any int.
 inline constexpr std::size_t kMaxIntText = 11;

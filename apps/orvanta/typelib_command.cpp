@@ -5,94 +5,71 @@
 #include <span>
 #include <string_view>
 
+#include "apps/common/json_writer.h"
 #include "apps/orvanta/argument_scanner.h"
 #include "apps/orvanta/command_preamble.h"
-#include "apps/orvanta/text_format.h"
 #include "control/type_library.h"
 
 namespace orvanta::cli {
 namespace {
 
 using control::EnumInfo;
+using control::EnumMemberInfo;
 using control::EventInfo;
 using control::MemberInfo;
 using control::ParameterInfo;
 
-// ", " between the elements that each item appends.
-template <typename T, typename AppendItem>
-void AppendArray(std::string& out, std::span<const T> items, AppendItem appendItem) {
-  out += '[';
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i != 0) out += ", ";
-    appendItem(out, items[i]);
-  }
-  out += ']';
+using common::JsonWriter;
+
+// An array of items, each written whole by writeItem.
+template <typename T, typename WriteItem>
+void WriteArray(JsonWriter& json, std::span<const T> items, WriteItem writeItem) {
+  json.BeginArray();
+  for (const T& item : items) writeItem(json, item);
+  json.EndArray();
 }
 
-// The key, quoted, and ": "; the first key of an object has no ", " before it.
-void AppendKey(std::string& out, std::string_view key, bool first = false) {
-  if (!first) out += ", ";
-  AppendJsonString(out, key);
-  out += ": ";
+void WriteMember(JsonWriter& json, const MemberInfo& member) {
+  json.BeginObject();
+  json.Key("Name").String(member.name);
+  json.Key("DispId").Integer(member.dispId);
+  json.Key("Kind").String(control::KindName(member.kind));
+  json.Key("Type").String(member.type);
+  json.Key("HelpString").String(member.helpString);
+  json.Key("Browsable").Boolean(member.browsable);
+  json.EndObject();
 }
 
-void AppendBoolean(std::string& out, bool value) {
-  out += value ? "true" : "false";
+void WriteArgument(JsonWriter& json, const ParameterInfo& argument) {
+  json.BeginObject();
+  json.Key("Name").String(argument.name);
+  json.Key("Type").String(argument.type);
+  json.Key("ByRef").Boolean(argument.byRef);
+  json.EndObject();
 }
 
-void AppendMember(std::string& out, const MemberInfo& member) {
-  out += '{';
-  AppendKey(out, "Name", true);
-  AppendJsonString(out, member.name);
-  AppendKey(out, "DispId");
-  out += std::to_string(member.dispId);
-  AppendKey(out, "Kind");
-  AppendJsonString(out, control::KindName(member.kind));
-  AppendKey(out, "Type");
-  AppendJsonString(out, member.type);
-  AppendKey(out, "HelpString");
-  AppendJsonString(out, member.helpString);
-  AppendKey(out, "Browsable");
-  AppendBoolean(out, member.browsable);
-  out += '}';
+void WriteEvent(JsonWriter& json, const EventInfo& event) {
+  json.BeginObject();
+  json.Key("Name").String(event.name);
+  json.Key("DispId").Integer(event.dispId);
+  json.Key("Arguments");
+  WriteArray(json, event.arguments, WriteArgument);
+  json.EndObject();
 }
 
-void AppendArgument(std::string& out, const ParameterInfo& argument) {
-  out += '{';
-  AppendKey(out, "Name", true);
-  AppendJsonString(out, argument.name);
-  AppendKey(out, "Type");
-  AppendJsonString(out, argument.type);
-  AppendKey(out, "ByRef");
-  AppendBoolean(out, argument.byRef);
-  out += '}';
+void WriteEnumMember(JsonWriter& json, const EnumMemberInfo& member) {
+  json.BeginObject();
+  json.Key("Name").String(member.name);
+  json.Key("Value").Integer(member.value);
+  json.EndObject();
 }
 
-void AppendEvent(std::string& out, const EventInfo& event) {
-  out += '{';
-  AppendKey(out, "Name", true);
-  AppendJsonString(out, event.name);
-  AppendKey(out, "DispId");
-  out += std::to_string(event.dispId);
-  AppendKey(out, "Arguments");
-  AppendArray(out, event.arguments, AppendArgument);
-  out += '}';
-}
-
-void AppendEnum(std::string& out, const EnumInfo& enumeration) {
-  out += '{';
-  AppendKey(out, "Name", true);
-  AppendJsonString(out, enumeration.name);
-  AppendKey(out, "Members");
-  AppendArray(out, enumeration.members, [](std::string& text, const control::EnumMemberInfo& m) {
-    text += '{';
-    AppendKey(text, "Name", true);
-    AppendJsonString(text, m.name);
-    AppendKey(text, "Value");
-    text += std::to_string(m.value);
-    text += '}';
-  });
-  out += '}';
+void WriteEnum(JsonWriter& json, const EnumInfo& enumeration) {
+  json.BeginObject();
+  json.Key("Name").String(enumeration.name);
+  json.Key("Members");
+  WriteArray(json, enumeration.members, WriteEnumMember);
+  json.EndObject();
 }
 
 constexpr std::string_view kCommandName = "typelib";
@@ -121,19 +98,18 @@ void PrintHelp(std::ostream& out) {
 
 std::string TypeLibraryJson() {
   const control::TypeLibrary& library = control::OrvantaCalendarLibrary();
-  std::string out = "{";
-  AppendKey(out, "Library", true);
-  AppendJsonString(out, library.name);
-  AppendKey(out, "HelpString");
-  AppendJsonString(out, library.helpString);
-  AppendKey(out, "Members");
-  AppendArray(out, library.members, AppendMember);
-  AppendKey(out, "Events");
-  AppendArray(out, library.events, AppendEvent);
-  AppendKey(out, "Enums");
-  AppendArray(out, library.enums, AppendEnum);
-  out += '}';
-  return out;
+  JsonWriter json;
+  json.BeginObject();
+  json.Key("Library").String(library.name);
+  json.Key("HelpString").String(library.helpString);
+  json.Key("Members");
+  WriteArray(json, library.members, WriteMember);
+  json.Key("Events");
+  WriteArray(json, library.events, WriteEvent);
+  json.Key("Enums");
+  WriteArray(json, library.enums, WriteEnum);
+  json.EndObject();
+  return std::string(json.Text());
 }
 
 int RunTypelib(CommandArgs args, std::ostream& out, std::ostream& err) {

@@ -6,35 +6,11 @@
 
 #include "control/dispatch_table.h"
 #include "pages/options_page.h"
+#include "pages/standard_color_page.h"
 #include "toolkit/qt/property_sheet.h"
+#include "toolkit/qt/standard_color_page.h"
 
-namespace orvanta::assembly {
-namespace {
-
-using toolkit::qt::ColourProperty;
-
-// The colour properties of the interface, in declared order: the members
-// of type OLE_COLOR that can be both read and written.
-std::vector<ColourProperty> ColourProperties(control::MirtCtl& control) {
-  std::vector<ColourProperty> properties;
-  for (const control::MemberInfo* member :
-       control::Properties(control::PropertyAccess::ReadWrite)) {
-    if (member->type != "OLE_COLOR") continue;
-    const std::string name(member->name);
-    properties.push_back({name,
-                          [&control, name] {
-                            return static_cast<toolkit::Colour>(
-                                control::GetProperty(control, name).NumericValue().value_or(0));
-                          },
-                          [&control, name](toolkit::Colour colour) {
-                            control::PutProperty(control, name,
-                                                 toolkit::Variant(static_cast<double>(colour)));
-                          }});
-  }
-  return properties;
-}
-
-}  // namespace
+namespace orvanta::assembly::qt {
 
 // The surface's notifications, told apart by their owner: a control placed
 // on the same surface later replaces them, and an older one must not clear
@@ -55,7 +31,7 @@ QtPlacedControl::QtPlacedControl(toolkit::qt::ControlSurface& surface, const Clo
   surface_.onResize = SurfaceNotice{this, &control::MirtCtl::Resize};
   surface_.onShow = SurfaceNotice{this, &control::MirtCtl::Show};
   try {
-    placed_ = std::make_unique<PlacedControl>(*backend_, *backend_, clock,
+    placed_ = std::make_unique<PlacedControl>(*backend_, *backend_, *backend_, clock,
                                               Placement{saved, hooks.events});
     if (surface_.isVisible()) placed_->Control().Show();
   } catch (...) {
@@ -77,7 +53,9 @@ void QtPlacedControl::ForgetSurfaceNotices() {
 
 void QtPlacedControl::ShowPropertyPages(const std::function<void()>& applied) {
   std::unique_ptr<pages::OptionsPage> options;
-  std::unique_ptr<toolkit::qt::StandardColorPage> colours;
+  std::unique_ptr<pages::StandardColorPage> colours;
+  // The colour page as Qt draws it; it goes before the page it draws.
+  std::unique_ptr<toolkit::qt::StandardColorPage> colourFace;
   std::vector<toolkit::qt::PropertySheetPage> sheetPages;
   for (const std::string_view name : control::kPropertyPages) {
     if (name == "Options") {
@@ -91,11 +69,12 @@ void QtPlacedControl::ShowPropertyPages(const std::function<void()>& applied) {
                             [&page] { page.ApplyChanges(); }, [&page] { return page.Changed(); },
                             [&page](bool changed) { page.SetChanged(changed); }});
     } else if (name == "StandardColor") {
-      colours = std::make_unique<toolkit::qt::StandardColorPage>(ColourProperties(Control()));
-      toolkit::qt::StandardColorPage& page = *colours;
+      colours = std::make_unique<pages::StandardColorPage>(pages::ColourProperties(Control()));
+      pages::StandardColorPage& page = *colours;
       page.Load();
-      sheetPages.push_back({"Color", &page, [&page] { page.Apply(); },
-                            [&page] { return page.Changed(); },
+      colourFace = std::make_unique<toolkit::qt::StandardColorPage>(page);
+      sheetPages.push_back({std::string(pages::StandardColorPage::kCaption), colourFace.get(),
+                            [&page] { page.Apply(); }, [&page] { return page.Changed(); },
                             [&page](bool changed) { page.SetChanged(changed); }});
     }
   }
@@ -105,4 +84,4 @@ void QtPlacedControl::ShowPropertyPages(const std::function<void()>& applied) {
   if (options) options->SetChanged(false);
 }
 
-}  // namespace orvanta::assembly
+}  // namespace orvanta::assembly::qt

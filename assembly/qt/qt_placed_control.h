@@ -11,7 +11,7 @@
 #include "engine/clock.h"
 #include "toolkit/qt/qt_backend.h"
 
-namespace orvanta::assembly {
+namespace orvanta::assembly::qt {
 
 // What the host hears from a control placed on Qt, from its creation on.
 struct QtPlacementHooks {
@@ -55,4 +55,4 @@ class QtPlacedControl {
   toolkit::qt::ControlSurface& surface_;
 };
 
-}  // namespace orvanta::assembly
+}  // namespace orvanta::assembly::qt

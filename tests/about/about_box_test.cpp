@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "control/dispatch_table.h"
 #include "tests/view/calendar_harness.h"
 #include "toolkit/headless/headless_backend.h"
+#include "toolkit/widget_factory.h"
 
 namespace orvanta::about {
 namespace {
@@ -191,6 +194,40 @@ TEST(ControlAboutBoxTest, ShowAboutBoxShowsTheBoxOnceItIsAttached) {
   control::CallMethod(h.control, "ShowAboutBox", none);
   h.control.ShowAboutBox();
   EXPECT_EQ(captions, (std::vector<std::string>(2, "About Orvanta Calendar")));
+}
+
+// The headless backend seen through the face's factory alone, as a
+// backend without forms is.
+class FaceOnly final : public toolkit::WidgetFactory {
+ public:
+  explicit FaceOnly(toolkit::WidgetFactory& face) : face_(face) {}
+  std::unique_ptr<toolkit::Grid> CreateGrid(std::string name, int rows, int cols) override {
+    return face_.CreateGrid(std::move(name), rows, cols);
+  }
+  std::unique_ptr<toolkit::ComboBox> CreateComboBox(std::string name,
+                                                    toolkit::ComboStyle style) override {
+    return face_.CreateComboBox(std::move(name), style);
+  }
+  std::unique_ptr<toolkit::Spinner> CreateSpinner(std::string name) override {
+    return face_.CreateSpinner(std::move(name));
+  }
+
+ private:
+  toolkit::WidgetFactory& face_;
+};
+
+TEST(ControlAboutBoxTest, AControlPlacedWithoutFormsRunsAndShowsNoBox) {
+  HeadlessBackend backend;
+  FaceOnly face(backend);
+  const FixedClock clock(Date::FromCivil(2000, 1, 15));
+  assembly::PlacedControl placed(face, backend, clock);
+  placed.Control().SetCalendarType(2);
+  placed.Control().Show();
+  backend.FindGrid("CalGrid")->UserClick(1, 3);  // 5 January in the Regular calendar
+  EXPECT_EQ(placed.Control().DateSelected(), Date::FromCivil(2000, 1, 5));
+  placed.Control().ShowAboutBox();
+  EXPECT_EQ(backend.ModalShowCount(), 0);
+  EXPECT_EQ(backend.FindForm("frmAbout"), nullptr);
 }
 
 TEST(HeadlessFormTest, ShowingAShownFormIsRefusedAndControlsOutliveTheirForm) {

@@ -21,9 +21,9 @@
 #include "engine/clock.h"
 #include "support/qt_drivers.h"
 #include "toolkit/headless/headless_backend.h"
-#include "toolkit/qt/property_sheet.h"
 #include "toolkit/qt/qt_backend.h"
 #include "toolkit/qt/qt_widgets.h"
+#include "toolkit/qt/standard_color_page.h"
 #include "view/calendar_view.h"
 
 namespace {
@@ -150,7 +150,7 @@ std::vector<std::string> Words(const std::string& line) {
 void SetByName(MirtCtl& control, const std::string& name, const std::string& value) {
   const auto* member = orvanta::control::FindMember(name, orvanta::control::MemberKind::PropPut);
   QVERIFY2(member != nullptr, name.c_str());
-  orvanta::control::PutProperty(control, name, orvanta::cli::ParseConsoleValue(value));
+  orvanta::control::PutProperty(control, name, orvanta::cli::host::ParseConsoleValue(value));
 }
 
 int ArrowCode(const std::string& name) {
@@ -202,7 +202,7 @@ class QtControlTest final : public QObject {
   const orvanta::FixedClock clock_{Date::FromCivil(2000, 1, 1)};  // a Saturday
   EventRecorder events_;
   std::unique_ptr<qt::ControlSurface> surface_;
-  std::unique_ptr<orvanta::assembly::QtPlacedControl> placed_;
+  std::unique_ptr<orvanta::assembly::qt::QtPlacedControl> placed_;
 };
 
 // Regular calendar, Sunday first: January 2000 from Sunday 26 December,
@@ -212,8 +212,8 @@ void QtControlTest::init() {
   surface_ = std::make_unique<qt::ControlSurface>();
   surface_->resize(qt::TwipsToPixelsX(*surface_, kPlacedWidth),
                    qt::TwipsToPixelsY(*surface_, kPlacedHeight));
-  placed_ = std::make_unique<orvanta::assembly::QtPlacedControl>(
-      *surface_, clock_, nullptr, orvanta::assembly::QtPlacementHooks{&events_, {}});
+  placed_ = std::make_unique<orvanta::assembly::qt::QtPlacedControl>(
+      *surface_, clock_, nullptr, orvanta::assembly::qt::QtPlacementHooks{&events_, {}});
   Control().SetCalendarType(kRegular);
   surface_->show();
   QVERIFY(QTest::qWaitForWindowExposed(surface_.get()));

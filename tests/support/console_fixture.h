@@ -41,7 +41,7 @@ class ConsoleFixture : public ::testing::Test {
 
   FixedClock clock_;
   std::ostringstream out_;
-  cli::Console console_;
+  cli::host::Console console_;
 };
 
 }  // namespace orvanta::testing

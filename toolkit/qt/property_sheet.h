@@ -2,7 +2,6 @@
 // in the order given, and OK, Cancel and Apply. Apply (and OK) apply every
 // page whose changed flag is set and clear it; an error of a page's apply
 // is shown in a message box and keeps the dialog open with its edits.
-// Also the platform's standard colour page, StandardColor.
 #pragma once
 
 #include <QDialog>
@@ -10,8 +9,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "toolkit/geometry.h"
 
 namespace orvanta::toolkit::qt {
 
@@ -33,39 +30,5 @@ struct PropertySheetPage {
 int ShowPropertySheet(QWidget* parent, const std::string& caption,
                       std::vector<PropertySheetPage> pages,
                       const std::function<void()>& applied = {});
-
-// One colour property of the standard colour page.
-struct ColourProperty {
-  std::string name;
-  std::function<Colour()> get;
-  std::function<void(Colour)> set;  // may throw std::exception
-};
-
-// The standard colour page: the properties in a list, the chosen one's
-// colour as a swatch and a button that opens a colour picker. Choices are
-// kept on the page until Apply, which sets every property in the list
-// through its set, in list order.
-class StandardColorPage : public QWidget {
- public:
-  explicit StandardColorPage(std::vector<ColourProperty> properties, QWidget* parent = nullptr);
-
-  // Reloads every colour from its property.
-  void Load();
-  void Apply();
-  bool Changed() const { return changed_; }
-  void SetChanged(bool changed) { changed_ = changed; }
-
-  // For tests and hosts: the colour the page holds for property index, and
-  // choosing one as the picker would.
-  Colour Held(int index) const;
-  void Choose(int index, Colour colour);
-
- private:
-  std::vector<ColourProperty> properties_;
-  std::vector<Colour> held_;
-  bool changed_ = false;
-  struct Widgets;
-  Widgets* widgets_ = nullptr;  // children of this page, owned by Qt
-};
 
 }  // namespace orvanta::toolkit::qt

@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "toolkit/control_site.h"
-#include "toolkit/form.h"
+#include "toolkit/form_factory.h"
 #include "toolkit/qt/qt_widgets.h"
 #include "toolkit/widget_factory.h"
 
@@ -61,8 +61,8 @@ Twips PixelsToTwipsY(const QWidget& widget, int pixels);
 QColor ToQColor(Colour colour);
 Colour FromQColor(const QColor& colour);
 
-// The factory and the site of one control placed on a ControlSurface.
-class QtBackend final : public WidgetFactory, public ControlSite {
+// The factories and the site of one control placed on a ControlSurface.
+class QtBackend final : public WidgetFactory, public FormFactory, public ControlSite {
  public:
   // The surface outlives the backend.
   explicit QtBackend(ControlSurface& surface);

@@ -16,7 +16,7 @@
 #include "toolkit/headless/headless_backend.h"
 #include "view/calendar_view.h"
 
-namespace orvanta::cli {
+namespace orvanta::cli::host {
 
 class Console {
  public:
@@ -31,7 +31,7 @@ class Console {
   // A fresh control: Initialize, then InitProperties.
   void NewControl();
   // A fresh control with ReadProperties from a form file. Throws
-  // host::FormFileError or control::SavedPropertyError, keeping the
+  // common::FormFileError or control::SavedPropertyError, keeping the
   // control it had.
   void LoadControl(const std::filesystem::path& path);
 
@@ -67,4 +67,4 @@ class Console {
   std::unique_ptr<Placed> placed_;
 };
 
-}  // namespace orvanta::cli
+}  // namespace orvanta::cli::host

@@ -2,25 +2,10 @@
 
 #include <utility>
 
-#include "apps/common/json_text.h"
-#include "apps/orvanta/host/console_values.h"
+#include "apps/common/json_writer.h"
 
-namespace orvanta::cli {
+namespace orvanta::cli::host {
 namespace {
-
-void AppendTwipsField(std::string& out, std::string_view name, toolkit::Twips value) {
-  out += ", ";
-  host::AppendJsonString(out, name);
-  out += ": ";
-  AppendTwips(out, value);
-}
-
-void AppendTextField(std::string& out, std::string_view name, const std::string& text) {
-  out += ", ";
-  host::AppendJsonString(out, name);
-  out += ": ";
-  host::AppendJsonString(out, text);
-}
 
 // Puts the host's modal-show handler back however the call ends.
 class ModalHandlerScope {
@@ -41,24 +26,25 @@ class ModalHandlerScope {
 
 std::string AboutJson(const toolkit::headless::HeadlessBackend& backend,
                       const toolkit::Form& form) {
-  std::string json = "{\"Caption\": ";
-  host::AppendJsonString(json, form.Caption());
+  common::JsonWriter json;
+  json.BeginObject();
+  json.Key("Caption").String(form.Caption());
   const toolkit::Rect place = form.Bounds();
-  AppendTwipsField(json, "Left", place.left);
-  AppendTwipsField(json, "Top", place.top);
-  AppendTwipsField(json, "Width", place.width);
-  AppendTwipsField(json, "Height", place.height);
-  AppendTwipsField(json, "ScreenWidth", backend.ScreenSize().width);
-  AppendTwipsField(json, "ScreenHeight", backend.ScreenSize().height);
+  json.Key("Left").Double(place.left);
+  json.Key("Top").Double(place.top);
+  json.Key("Width").Double(place.width);
+  json.Key("Height").Double(place.height);
+  json.Key("ScreenWidth").Double(backend.ScreenSize().width);
+  json.Key("ScreenHeight").Double(backend.ScreenSize().height);
   for (const std::string_view name :
        {"lblTitle", "lblVersion", "lblDescription", "lblDisclaimer"}) {
     const auto* label = backend.FindLabel(name);
-    AppendTextField(json, name, label != nullptr ? label->Caption() : std::string());
+    json.Key(name).String(label != nullptr ? label->Caption() : std::string());
   }
   const auto* ok = backend.FindCommandButton("cmdOK");
-  AppendTextField(json, "cmdOK", ok != nullptr ? ok->Caption() : std::string());
-  json += '}';
-  return json;
+  json.Key("cmdOK").String(ok != nullptr ? ok->Caption() : std::string());
+  json.EndObject();
+  return std::string(json.Text());
 }
 
 void RunAboutCommand(toolkit::headless::HeadlessBackend& backend, control::MirtCtl& control,
@@ -70,4 +56,4 @@ void RunAboutCommand(toolkit::headless::HeadlessBackend& backend, control::MirtC
   control.ShowAboutBox();
 }
 
-}  // namespace orvanta::cli
+}  // namespace orvanta::cli::host

@@ -9,7 +9,7 @@
 #include "control/mirt_ctl.h"
 #include "toolkit/headless/headless_backend.h"
 
-namespace orvanta::cli {
+namespace orvanta::cli::host {
 
 // {"Caption": "About Orvanta Calendar", "Left": 7545, "Top": 5587.5,
 // "Width": 4110, "Height": 3225, "ScreenWidth": 19200, "ScreenHeight":
@@ -22,4 +22,4 @@ std::string AboutJson(const toolkit::headless::HeadlessBackend& backend, const t
 void RunAboutCommand(toolkit::headless::HeadlessBackend& backend, control::MirtCtl& control,
                      const std::function<void(std::string_view)>& print);
 
-}  // namespace orvanta::cli
+}  // namespace orvanta::cli::host

@@ -3,12 +3,11 @@
 #include <optional>
 #include <vector>
 
-#include "apps/common/json_text.h"
+#include "apps/common/json_writer.h"
 #include "apps/orvanta/argument_scanner.h"
 #include "apps/orvanta/command.h"
-#include "apps/orvanta/host/console_values.h"
 
-namespace orvanta::cli {
+namespace orvanta::cli::host {
 namespace {
 
 using toolkit::MenuItem;
@@ -26,23 +25,21 @@ std::vector<std::string_view> Words(std::string_view text) {
   return words;
 }
 
-void AppendItems(std::string& out, const MenuItem& parent) {
-  out += '[';
-  bool first = true;
+// The visible items below parent, each with the items below it.
+void WriteItems(common::JsonWriter& json, const MenuItem& parent) {
+  json.BeginArray();
   for (const auto& item : parent.Children()) {
     if (!item->Visible()) continue;
-    out += first ? "{\"Name\": " : ", {\"Name\": ";
-    first = false;
-    host::AppendJsonString(out, item->Name());
-    out += ", \"Caption\": ";
-    host::AppendJsonString(out, item->Caption());
-    out += item->Checked() ? ", \"Checked\": true" : ", \"Checked\": false";
-    out += item->Enabled() ? ", \"Enabled\": true" : ", \"Enabled\": false";
-    out += ", \"Items\": ";
-    AppendItems(out, *item);
-    out += '}';
+    json.BeginObject();
+    json.Key("Name").String(item->Name());
+    json.Key("Caption").String(item->Caption());
+    json.Key("Checked").Boolean(item->Checked());
+    json.Key("Enabled").Boolean(item->Enabled());
+    json.Key("Items");
+    WriteItems(json, *item);
+    json.EndObject();
   }
-  out += ']';
+  json.EndArray();
 }
 
 // Why the open menu does not let the user pick the item; nullopt when it
@@ -66,14 +63,14 @@ std::optional<std::string> Unreachable(const MenuItem& parent, std::string_view 
 }  // namespace
 
 std::string PopupJson(const MenuItem& root, toolkit::Twips x, toolkit::Twips y) {
-  std::string json = "{\"X\": ";
-  AppendTwips(json, x);
-  json += ", \"Y\": ";
-  AppendTwips(json, y);
-  json += ", \"Items\": ";
-  AppendItems(json, root);
-  json += '}';
-  return json;
+  common::JsonWriter json;
+  json.BeginObject();
+  json.Key("X").Double(x);
+  json.Key("Y").Double(y);
+  json.Key("Items");
+  WriteItems(json, root);
+  json.EndObject();
+  return std::string(json.Text());
 }
 
 void RightClick(toolkit::headless::HeadlessBackend& backend, control::MirtCtl& control,
@@ -123,4 +120,4 @@ void RightClick(toolkit::headless::HeadlessBackend& backend, control::MirtCtl& c
   backend.FindGrid(words[0] == "grid" ? "CalGrid" : "HeadGrid")->UserMouseUp(button, 0, 0, 0);
 }
 
-}  // namespace orvanta::cli
+}  // namespace orvanta::cli::host

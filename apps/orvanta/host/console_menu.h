@@ -11,7 +11,7 @@
 #include "toolkit/headless/headless_backend.h"
 #include "toolkit/menu.h"
 
-namespace orvanta::cli {
+namespace orvanta::cli::host {
 
 // {"X": 3345, "Y": 1162, "Items": [{"Name": ..., "Caption": ..., "Checked":
 // ..., "Enabled": ..., "Items": [...]}, ...]}: the visible items only,
@@ -27,4 +27,4 @@ std::string PopupJson(const toolkit::MenuItem& root, toolkit::Twips x, toolkit::
 void RightClick(toolkit::headless::HeadlessBackend& backend, control::MirtCtl& control,
                 std::string_view arguments, const std::function<void(std::string_view)>& print);
 
-}  // namespace orvanta::cli
+}  // namespace orvanta::cli::host

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "apps/common/json_text.h"
+#include "apps/common/json_writer.h"
 #include "apps/orvanta/argument_scanner.h"
 #include "apps/orvanta/command.h"
 
-namespace orvanta::cli {
+namespace orvanta::cli::host {
 namespace {
 
 // The word before the first blank and everything after that one blank.
@@ -14,17 +14,6 @@ std::pair<std::string_view, std::string_view> SplitAtBlank(std::string_view text
   const std::size_t blank = text.find(' ');
   if (blank == std::string_view::npos) return {text, {}};
   return {text.substr(0, blank), text.substr(blank + 1)};
-}
-
-void AppendNumberField(std::string& out, std::string_view name, int value) {
-  host::AppendJsonString(out, name);
-  out += ": " + std::to_string(value);
-}
-
-void AppendTextField(std::string& out, std::string_view name, const std::string& text) {
-  host::AppendJsonString(out, name);
-  out += ": ";
-  host::AppendJsonString(out, text);
 }
 
 int Choice(std::string_view text, int highest, std::string_view what) {
@@ -50,22 +39,19 @@ void SetControl(toolkit::headless::HeadlessBackend& backend, std::string_view na
 }  // namespace
 
 std::string PageJson(pages::OptionsPage& page) {
-  std::string json = "{";
+  common::JsonWriter json;
+  json.BeginObject();
   for (int i = 0; i < pages::OptionsPage::kListCount; ++i) {
-    AppendNumberField(json, page.Options(i).Name(), page.Options(i).ListIndex());
-    json += ", ";
+    json.Key(page.Options(i).Name()).Integer(page.Options(i).ListIndex());
   }
   for (toolkit::TextBox* box : {&page.TxtYearSpan(), &page.TxtMonthRange(), &page.TxtHolidays()}) {
-    AppendTextField(json, box->Name(), box->Text());
-    json += ", ";
+    json.Key(box->Name()).String(box->Text());
   }
-  AppendNumberField(json, page.ChkHilite().Name(), page.ChkHilite().Value());
-  json += ", ";
-  AppendNumberField(json, page.ChkStats().Name(), page.ChkStats().Value());
-  json += ", ";
-  AppendNumberField(json, page.ChkSkip().Name(), page.ChkSkip().Value());
-  json += '}';
-  return json;
+  for (toolkit::CheckBox* check : {&page.ChkHilite(), &page.ChkStats(), &page.ChkSkip()}) {
+    json.Key(check->Name()).Integer(check->Value());
+  }
+  json.EndObject();
+  return std::string(json.Text());
 }
 
 void RunPageCommand(std::unique_ptr<pages::OptionsPage>& page,
@@ -101,4 +87,4 @@ void RunPageCommand(std::unique_ptr<pages::OptionsPage>& page,
   SetControl(backend, name, value);
 }
 
-}  // namespace orvanta::cli
+}  // namespace orvanta::cli::host

@@ -11,7 +11,7 @@
 #include "pages/options_page.h"
 #include "toolkit/headless/headless_backend.h"
 
-namespace orvanta::cli {
+namespace orvanta::cli::host {
 
 // {"cboOptions(0)": 0, ..., "cboOptions(5)": 0, "txtYearSpan": "4",
 // "txtMonthRange": "12", "txtHolidays": "", "chkHilite": 0, "chkStats": 0,
@@ -30,4 +30,4 @@ void RunPageCommand(std::unique_ptr<pages::OptionsPage>& page,
                     toolkit::headless::HeadlessBackend& backend, control::MirtCtl& control,
                     std::string_view arguments, const std::function<void(std::string_view)>& print);
 
-}  // namespace orvanta::cli
+}  // namespace orvanta::cli::host

@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-namespace orvanta::host {
+namespace orvanta::common {
 namespace {
 
 using toolkit::Variant;
@@ -322,4 +322,4 @@ TEST(FormFile, ParsesManyKeysAndStillFindsDuplicates) {
 }
 
 }  // namespace
-}  // namespace orvanta::host
+}  // namespace orvanta::common

@@ -17,6 +17,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "pages/standard_color_page.h"
 #include "support/qt_drivers.h"
 #include "toolkit/qt/property_sheet.h"
 #include "toolkit/qt/qt_backend.h"
@@ -366,6 +367,7 @@ void QtDialogsTest::propertySheetKeepsOpenWhenApplyFails() {
 }
 
 void QtDialogsTest::standardColorPageHoldsChoicesUntilApply() {
+  using orvanta::pages::StandardColorPage;
   Colour back = 0xFFFFFF;
   Colour fore = 0x000000;
   StandardColorPage page({{"BackColor", [&] { return back; },

@@ -9,7 +9,7 @@
 #include "apps/orvanta/host/console.h"
 #include "support/console_fixture.h"
 
-namespace orvanta::cli {
+namespace orvanta::cli::host {
 namespace {
 
 using testing::Lines;
@@ -87,4 +87,4 @@ TEST_F(ConsolePageTest, MalformedPageCommandsAreUsageErrors) {
 }
 
 }  // namespace
-}  // namespace orvanta::cli
+}  // namespace orvanta::cli::host

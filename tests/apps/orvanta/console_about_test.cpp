@@ -10,7 +10,7 @@
 #include "apps/orvanta/host/console.h"
 #include "support/console_fixture.h"
 
-namespace orvanta::cli {
+namespace orvanta::cli::host {
 namespace {
 
 using testing::Lines;
@@ -33,4 +33,4 @@ TEST_F(ConsoleAboutTest, PrintsTheBoxThenPressesOk) {
 }
 
 }  // namespace
-}  // namespace orvanta::cli
+}  // namespace orvanta::cli::host

@@ -1,0 +1,65 @@
+// StandardColorPage: the control's colour property page, "StandardColor".
+// It lists the colour properties and holds a colour for each: loading
+// reads them, choices are kept on the page until Apply, which sets every
+// property in the list, in list order, whether it was changed or not.
+//
+// Like the Options page it talks to the control only by property names;
+// the backend draws it (toolkit::ColourChoices).
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "control/mirt_ctl.h"
+#include "toolkit/colour_choices.h"
+#include "toolkit/geometry.h"
+
+namespace orvanta::pages {
+
+// One colour property, read and written through its get and set.
+struct ColourProperty {
+  std::string name;
+  std::function<toolkit::Colour()> get;
+  std::function<void(toolkit::Colour)> set;  // may throw std::exception
+};
+
+// The colour properties of the control's interface, in declared order: the
+// members of type OLE_COLOR that can be both read and written. The
+// control outlives the properties.
+std::vector<ColourProperty> ColourProperties(control::MirtCtl& control);
+
+class StandardColorPage final : public toolkit::ColourChoices {
+ public:
+  static constexpr std::string_view kCaption = "Color";
+
+  explicit StandardColorPage(std::vector<ColourProperty> properties);
+
+  // Reloads every colour from its property; nothing is changed afterwards.
+  void Load();
+  // Sets every property to the colour held for it. An error of a setter
+  // stops the apply there and passes on.
+  void Apply();
+
+  // Whether there is something to apply: set by every choice. The page
+  // never clears it; its host does.
+  bool Changed() const { return changed_; }
+  void SetChanged(bool changed) { changed_ = changed; }
+
+  int Count() const override { return static_cast<int>(properties_.size()); }
+  const std::string& Name(int index) const override;
+  toolkit::Colour Held(int index) const override;
+  // Holds colour for property index, as the person's pick does.
+  void Choose(int index, toolkit::Colour colour) override;
+
+ private:
+  std::size_t CheckedIndex(int index) const;
+
+  std::vector<ColourProperty> properties_;
+  std::vector<toolkit::Colour> held_;
+  bool changed_ = false;
+};
+
+}  // namespace orvanta::pages

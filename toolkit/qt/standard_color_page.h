@@ -1,0 +1,36 @@
+// The standard colour page as Qt draws it: the colours' names in a list,
+// the chosen one's colour as a swatch and a button that opens a colour
+// picker. What the page holds, and when it applies, is the ColourChoices'
+// own business.
+#pragma once
+
+#include <QWidget>
+
+#include "toolkit/colour_choices.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace orvanta::toolkit::qt {
+
+class StandardColorPage : public QWidget {
+ public:
+  // The choices outlive the page.
+  explicit StandardColorPage(ColourChoices& choices, QWidget* parent = nullptr);
+  ~StandardColorPage() override;
+
+  // Chooses a colour for entry index as the picker would.
+  void Choose(int index, Colour colour);
+
+ private:
+  void ShowSwatch();
+  void PickColour();
+
+  ColourChoices& choices_;
+  QListWidget* list_;  // children of this page, owned by Qt
+  QLabel* swatch_;
+  QPushButton* choose_;
+};
+
+}  // namespace orvanta::toolkit::qt
