@@ -141,7 +141,7 @@ set(CPACK_PACKAGE_NAME orvanta-calendar)
 set(CPACK_PACKAGE_VENDOR "Orvanta Calendar")
 set(CPACK_PACKAGE_CONTACT "Orvanta Calendar maintainers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-  "Calendar control with Regular and Fiscal (4-4-5, 13x4) calendars for Qt 6 Widgets")
+  "Calendar control with Regular and Fiscal (4-4-5, 4-5-4, 5-4-4, 13x4) calendars for Qt 6 Widgets")
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION libdevel)

@@ -10,18 +10,16 @@
 
 #include "control/mirt_ctl.h"
 #include "control/option_names.h"
+#include "engine/calendar_names.h"
 
 namespace orvanta::control {
 namespace {
 
 using toolkit::MenuItem;
 
-// The captions of the option items that differ from the names in
-// option_names.h: some carry blanks of their own ("January ", "1+ Days ",
-// "7    Days"); the menu shows them as they are.
-constexpr std::string_view kMonths[] = {"January ",  "February", "March",    "April",
-                                        "May",       "June",     "July",     "August",
-                                        "September", "October",  "November", "December"};
+// The captions of the first-week items, which differ from the names the
+// menu's captions give the rules: some carry blanks of their own
+// ("1+ Days ", "7    Days"); the menu shows them as they are.
 constexpr std::string_view kFirstWeekRules[] = {"1+ Days ", "2+ Days", "3+ Days",  "4+ Days",
                                                 "5+ Days",  "6+ Days", "7    Days"};
 
@@ -31,15 +29,23 @@ struct OptionGroup {
   std::string_view name;
   std::string_view caption;  // replaced when the menu opens
   std::span<const std::string_view> items;
+  // Blanks that item 1's caption carries after its name ("January ").
+  std::string_view firstItemBlanks = {};
 };
 
 constexpr OptionGroup kOptionGroups[] = {
     {"mnuCTYP", "Calendar Type", kCalendarTypeNames},
     {"mnuFDOW", "First Day Of Week", kWeekdayNames},
-    {"mnuFMOY", "First Month Of Year", kMonths},
+    {"mnuFMOY", "First Month Of Year", kMonthNames, " "},
     {"mnuLOFM", "Length Of Fiscal Months", kFiscalMonthLengthNames},
     {"mnuFWIY", "First Week In Year", kFirstWeekRules},
 };
+
+std::string ItemCaption(const OptionGroup& group, std::size_t k) {
+  std::string caption(group.items[k]);
+  if (k == 0) caption += group.firstItemBlanks;
+  return caption;
+}
 
 MenuItem& Item(MenuItem& root, std::string_view name) {
   MenuItem* item = root.Find(name);
@@ -62,13 +68,15 @@ std::unique_ptr<MenuItem> MirtCtl::BuildContextMenuTree() {
   for (const OptionGroup& group : kOptionGroups) {
     MenuItem& submenu = root->Add(std::string(group.name), std::string(group.caption));
     for (std::size_t k = 0; k < group.items.size(); ++k) {
-      submenu.Add(std::string(group.name) + std::to_string(k + 1), std::string(group.items[k]));
+      submenu.Add(std::string(group.name) + std::to_string(k + 1), ItemCaption(group, k));
     }
   }
   root->Add("mnuDummy1", "-");
   root->Add("mnuHiliteHolidays", "Hilite Holidays");
   root->Add("mnuShowDateStatistics", "Show Date Statistics");
   root->Add("mnuSkipToSameDayNumber", "Skip To Same Day #");
+  // Shown only while ShowToday marks today's cell.
+  root->Add("mnuToday", "Go to Today").SetVisible(false);
   root->Add("mnuDummy2", "-");
   // The holiday captions are placeholders that the opening replaces.
   MenuItem& holiday = root->Add("mnuHoliday", "<Holiday>");

@@ -51,6 +51,8 @@ struct ControlState {
   bool showDateStatistics = false;
   bool skipToSameDayNumber = false;
   bool hiliteHolidays = false;
+  bool showWeekNumbers = false;
+  bool showToday = false;
   // The Holidays text as last assigned, and its parsed parts and index.
   std::string holidays;
   HolidayCalendar holidayCalendar{""};

@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/calendar_names.h"
 #include "engine/date_statistics.h"
+#include "toolkit/rounding.h"
 
 namespace orvanta::control {
 namespace {
@@ -176,8 +178,24 @@ Variant CallNextWorkDay(MirtCtl& control, std::span<Variant> args) {
   return Result(control.NextWorkDay(d));
 }
 
+Variant CallWorkDaysBetween(MirtCtl& control, std::span<Variant> args) {
+  Date d1 = Argument<Date>(args[0]);
+  Date d2 = Argument<Date>(args[1]);
+  return Result(control.WorkDaysBetween(d1, d2));
+}
+
+Variant CallAddWorkDays(MirtCtl& control, std::span<Variant> args) {
+  Date d = Argument<Date>(args[0]);
+  const auto days = Argument<std::int32_t>(args[1]);
+  return Result(control.AddWorkDays(d, days));
+}
+
 constexpr ParameterInfo kRefreshGridParameters[] = {{"bDS", "Variant", true, true}};
 constexpr ParameterInfo kDateParameter[] = {{"d", "Date", true, false}};
+constexpr ParameterInfo kTwoDateParameters[] = {{"Date1", "Date", true, false},
+                                                {"Date2", "Date", true, false}};
+constexpr ParameterInfo kAddWorkDaysParameters[] = {{"Date", "Date", true, false},
+                                                    {"Days", "Long", true, false}};
 
 // --- The interface, one entry a property or method, in declared order.
 
@@ -197,8 +215,9 @@ struct Entry {
   std::span<const ParameterInfo> parameters;
 };
 
-// Only DateSelected and Enabled of the read-write properties are shown in
-// a host's property browser; the Options and colour pages edit the others.
+// Only DateSelected, Enabled, ShowWeekNumbers and ShowToday of the
+// read-write properties are shown in a host's property browser; the Options
+// and colour pages edit the others.
 constexpr bool kBrowsable = true;
 constexpr bool kHidden = false;
 
@@ -214,8 +233,9 @@ constexpr Entry ReadOnly(std::string_view name, std::int32_t dispId, std::string
 }
 
 constexpr Entry Method(std::string_view name, std::int32_t dispId, std::string_view type,
-                       MemberCall call, std::span<const ParameterInfo> parameters = {}) {
-  return {name, dispId, EntryKind::Method, type, nullptr, call, "", kBrowsable, parameters};
+                       MemberCall call, std::span<const ParameterInfo> parameters = {},
+                       std::string_view helpString = "") {
+  return {name, dispId, EntryKind::Method, type, nullptr, call, helpString, kBrowsable, parameters};
 }
 
 constexpr std::string_view kColour = "OLE_COLOR";
@@ -248,7 +268,7 @@ constexpr Entry kEntries[] = {
               "Applies to Fiscal Calendar only.  Gets/Sets the first month of the Fiscal Year"),
     ReadWrite("LengthOfFiscalMonth", 0x6803002D, "mirtLengthOfFiscalMonth",
               Put<&MirtCtl::SetLengthOfFiscalMonth>, Get<&MirtCtl::LengthOfFiscalMonth>, kHidden,
-              "Gets/Sets either 4-4-5 weeks per Fiscal Month or 13x4."),
+              "Gets/Sets the weeks per Fiscal Month: 4-4-5, 4-5-4, 5-4-4 or 13x4."),
     ReadWrite("FirstWeekInYear", 0x6803002C, "mirtFirstWeekInYear",
               Put<&MirtCtl::SetFirstWeekInYear>, Get<&MirtCtl::FirstWeekInYear>, kHidden,
               "Applies to Fiscal Calendar only. Gets/Sets a value that determines how the first "
@@ -330,6 +350,20 @@ constexpr Entry kEntries[] = {
     Method("IsDateAHoliday", 0x60030041, "Boolean", CallIsDateAHoliday, kDateParameter),
     Method("PreviousWorkDay", 0x60030042, "Date", CallPreviousWorkDay, kDateParameter),
     Method("NextWorkDay", 0x60030043, "Date", CallNextWorkDay, kDateParameter),
+    // Added members take ids of their own range, clear of the original ones.
+    ReadWrite("ShowWeekNumbers", 0x4F560001, "Boolean", Put<&MirtCtl::SetShowWeekNumbers>,
+              Get<&MirtCtl::ShowWeekNumbers>, kBrowsable,
+              "Sets/Gets display of the week numbers in a narrow column left of the calendar."),
+    ReadWrite("ShowToday", 0x4F560002, "Boolean", Put<&MirtCtl::SetShowToday>,
+              Get<&MirtCtl::ShowToday>, kBrowsable,
+              "Sets/Gets a mark on today's date in the calendar, and the Context Menu item "
+              "Go to Today."),
+    Method("WorkDaysBetween", 0x4F560003, "Long", CallWorkDaysBetween, kTwoDateParameters,
+           "Returns the number of work days from Date1 to Date2, both included.  Negative when "
+           "Date2 is before Date1."),
+    Method("AddWorkDays", 0x4F560004, "Date", CallAddWorkDays, kAddWorkDaysParameters,
+           "Returns the date Days work days after Date (before it when Days is negative), "
+           "keeping the time of day."),
 };
 
 constexpr std::size_t CountMembers(std::span<const Entry> entries) {
@@ -370,14 +404,21 @@ constexpr EventInfo kEvents[] = {
 };
 
 constexpr EnumMemberInfo kCalendarTypes[] = {{"Fiscal", 1}, {"Regular", 2}};
-constexpr EnumMemberInfo kFirstDaysOfWeek[] = {{"Sunday", 1},    {"Monday", 2},   {"Tuesday", 3},
-                                               {"Wednesday", 4}, {"Thursday", 5}, {"Friday", 6},
-                                               {"Saturday", 7}};
-constexpr EnumMemberInfo kFirstMonthsOfYear[] = {
-    {"January", 1},   {"February", 2}, {"March", 3},     {"April", 4},
-    {"May", 5},       {"June", 6},     {"July", 7},      {"August", 8},
-    {"September", 9}, {"October", 10}, {"November", 11}, {"December", 12}};
-constexpr EnumMemberInfo kLengthsOfFiscalMonth[] = {{"Four_Four_Five", 1}, {"Thirteen_x_Four", 2}};
+// Members named after names[k - 1] with the values k from 1.
+template <std::size_t N>
+constexpr std::array<EnumMemberInfo, N> NumberedMembers(
+    const std::array<std::string_view, N>& names) {
+  std::array<EnumMemberInfo, N> members{};
+  for (std::size_t k = 0; k < N; ++k) {
+    members[k] = {names[k], static_cast<std::int32_t>(k + 1)};
+  }
+  return members;
+}
+
+constexpr auto kFirstDaysOfWeek = NumberedMembers(kWeekdayNames);
+constexpr auto kFirstMonthsOfYear = NumberedMembers(kMonthNames);
+constexpr EnumMemberInfo kLengthsOfFiscalMonth[] = {
+    {"Four_Four_Five", 1}, {"Thirteen_x_Four", 2}, {"Four_Five_Four", 3}, {"Five_Four_Four", 4}};
 constexpr EnumMemberInfo kFirstWeeksInYear[] = {
     {"One_Day", 1},   {"Two_Days", 2}, {"Three_Days", 3}, {"Four_Days", 4},
     {"Five_Days", 5}, {"Six_Days", 6}, {"Seven_Days", 7}};

@@ -54,6 +54,10 @@ class ViewOperations {
   virtual std::optional<std::pair<int, int>> ListedYears() const = 0;
   // Gives the day grid the focus.
   virtual void FocusDayGrid() = 0;
+  // The week-number column and the mark on today's cell: each call lays
+  // the face out again and redraws it.
+  virtual void SetShowWeekNumbers(bool show) = 0;
+  virtual void SetShowToday(bool show) = 0;
 };
 
 // The out-of-range message of the DateSelected setter.
@@ -133,6 +137,10 @@ class MirtCtl {
   void SetHiliteHolidays(bool value);
   const std::string& Holidays() const { return state_.holidays; }
   void SetHolidays(std::string value);
+  bool ShowWeekNumbers() const { return state_.showWeekNumbers; }
+  void SetShowWeekNumbers(bool value);
+  bool ShowToday() const { return state_.showToday; }
+  void SetShowToday(bool value);
   bool Enabled() const;
   void SetEnabled(bool value);
 
@@ -148,6 +156,12 @@ class MirtCtl {
   bool IsDateAHoliday(Date& d) const;
   Date PreviousWorkDay(Date& d) const;
   Date NextWorkDay(Date& d) const;
+  // The work days from d1 to d2, both counted; negative when d2 comes
+  // before d1.
+  std::int32_t WorkDaysBetween(Date& d1, Date& d2) const;
+  // The days-th work day after d (before it when days is negative; d
+  // itself for 0), with d's time of day.
+  Date AddWorkDays(Date& d, std::int32_t days) const;
   void ShowAboutBox();
 
   // --- For the view, the menu and the pages (not part of the interface).

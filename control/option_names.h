@@ -1,7 +1,8 @@
 // The names of option values that the context menu's items and the menu's
-// captions spell alike. The months and the first-week rules are not here:
-// some of their item captions carry blanks of their own ("January ",
-// "1+ Days ", "7    Days") that the captions naming a value leave out.
+// captions spell alike; the weekdays and months are in
+// engine/calendar_names.h. The first-week rules are not here: some of their
+// item captions carry blanks of their own ("1+ Days ", "7    Days") that
+// the captions naming a value leave out.
 #pragma once
 
 #include <string_view>
@@ -9,8 +10,8 @@
 namespace orvanta::control {
 
 inline constexpr std::string_view kCalendarTypeNames[] = {"Fiscal", "Regular"};
-inline constexpr std::string_view kWeekdayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                     "Thursday", "Friday", "Saturday"};
-inline constexpr std::string_view kFiscalMonthLengthNames[] = {"4-4-5", "13x4"};
+// In the order of LengthOfFiscalMonth's values, which the menu and the
+// Options page list.
+inline constexpr std::string_view kFiscalMonthLengthNames[] = {"4-4-5", "13x4", "4-5-4", "5-4-4"};
 
 }  // namespace orvanta::control

@@ -167,12 +167,12 @@ void MirtCtl::SetFirstMonthOfYear(std::int32_t value) {
 }
 
 std::int32_t MirtCtl::LengthOfFiscalMonth() const {
-  return ValidSetting(state_.lengthOfFiscalMonth, 1, 2);
+  return ValidSetting(state_.lengthOfFiscalMonth, 1, 4);
 }
 
 void MirtCtl::SetLengthOfFiscalMonth(std::int32_t value) {
   const std::int16_t old = state_.lengthOfFiscalMonth;
-  if (Assign(state_.lengthOfFiscalMonth, InRangeOr(value, 1, 2, old), "LengthOfFiscalMonth") &&
+  if (Assign(state_.lengthOfFiscalMonth, InRangeOr(value, 1, 4, old), "LengthOfFiscalMonth") &&
       state_.ready) {
     RedrawRecomputed(false, &state_.lengthOfFiscalMonth, old);
   }
@@ -226,6 +226,21 @@ void MirtCtl::SetSkipToSameDayNumber(bool value) {
 // Shown at the next redraw of the grid.
 void MirtCtl::SetHiliteHolidays(bool value) {
   Assign(state_.hiliteHolidays, value, "HiliteHolidays");
+}
+
+// --- The week-number column and the mark on today: the face lays itself
+// out again (the column takes width from the day grid) and redraws.
+
+void MirtCtl::SetShowWeekNumbers(bool value) {
+  if (Assign(state_.showWeekNumbers, value, "ShowWeekNumbers") && view_ != nullptr) {
+    view_->SetShowWeekNumbers(value);
+  }
+}
+
+void MirtCtl::SetShowToday(bool value) {
+  if (Assign(state_.showToday, value, "ShowToday") && view_ != nullptr) {
+    view_->SetShowToday(value);
+  }
 }
 
 // --- Year list and month ranges
@@ -325,6 +340,16 @@ Date MirtCtl::PreviousWorkDay(Date& d) const {
 
 Date MirtCtl::NextWorkDay(Date& d) const {
   return state_.holidayCalendar.NextWorkDay(d);
+}
+
+// The count over the whole range of dates stays below 4 million, so it
+// always fits the interface's Long.
+std::int32_t MirtCtl::WorkDaysBetween(Date& d1, Date& d2) const {
+  return static_cast<std::int32_t>(state_.holidayCalendar.WorkDaysBetween(d1, d2));
+}
+
+Date MirtCtl::AddWorkDays(Date& d, std::int32_t days) const {
+  return state_.holidayCalendar.AddWorkDays(d, days);
 }
 
 // A copy runs: the box's host may give the control another one meanwhile.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "control/mirt_ctl.h"
+#include "toolkit/rounding.h"
 
 namespace orvanta::control {
 namespace {
@@ -63,6 +64,17 @@ std::function<void()> ReadBoolean(std::string_view key, MirtCtl& control, const 
   return [&control, flag] { (control.*Setter)(flag); };
 }
 
+// For the keys added later: put only a value that differs, so that loading a
+// form saved before they existed tells the host exactly what it told it then.
+template <bool (MirtCtl::*Getter)() const, void (MirtCtl::*Setter)(bool)>
+std::function<void()> ReadAddedBoolean(std::string_view key, MirtCtl& control,
+                                       const Variant& value) {
+  const bool flag = SavedBoolean(key, value);
+  return [&control, flag] {
+    if ((control.*Getter)() != flag) (control.*Setter)(flag);
+  };
+}
+
 // Colours are 32-bit values; a negative Long is the same bits.
 template <void (MirtCtl::*Setter)(Colour)>
 std::function<void()> ReadColour(std::string_view key, MirtCtl& control, const Variant& value) {
@@ -89,94 +101,42 @@ const std::vector<SavedProperty>& Table() {
   using I = std::int16_t;
   using L = std::int32_t;
   static const std::vector<SavedProperty> table = {
-      {"CalendarType", Variant(I{1}),
-       [](MirtCtl& c, const Variant& v) {
-         return ReadLong<&MirtCtl::SetCalendarType>("CalendarType", c, v);
-       },
+      {"CalendarType", Variant(I{1}), ReadLong<&MirtCtl::SetCalendarType>,
        [](MirtCtl& c) { return AsLong(c.CalendarType()); }},
-      {"FirstDayOfWeek", Variant(I{1}),
-       [](MirtCtl& c, const Variant& v) {
-         return ReadLong<&MirtCtl::SetFirstDayOfWeek>("FirstDayOfWeek", c, v);
-       },
+      {"FirstDayOfWeek", Variant(I{1}), ReadLong<&MirtCtl::SetFirstDayOfWeek>,
        [](MirtCtl& c) { return AsLong(c.FirstDayOfWeek()); }},
-      {"FirstMonthOfYear", Variant(I{1}),
-       [](MirtCtl& c, const Variant& v) {
-         return ReadLong<&MirtCtl::SetFirstMonthOfYear>("FirstMonthOfYear", c, v);
-       },
+      {"FirstMonthOfYear", Variant(I{1}), ReadLong<&MirtCtl::SetFirstMonthOfYear>,
        [](MirtCtl& c) { return AsLong(c.FirstMonthOfYear()); }},
-      {"LengthOfFiscalMonth", Variant(I{1}),
-       [](MirtCtl& c, const Variant& v) {
-         return ReadLong<&MirtCtl::SetLengthOfFiscalMonth>("LengthOfFiscalMonth", c, v);
-       },
+      {"LengthOfFiscalMonth", Variant(I{1}), ReadLong<&MirtCtl::SetLengthOfFiscalMonth>,
        [](MirtCtl& c) { return AsLong(c.LengthOfFiscalMonth()); }},
-      {"FirstWeekInYear", Variant(I{1}),
-       [](MirtCtl& c, const Variant& v) {
-         return ReadLong<&MirtCtl::SetFirstWeekInYear>("FirstWeekInYear", c, v);
-       },
+      {"FirstWeekInYear", Variant(I{1}), ReadLong<&MirtCtl::SetFirstWeekInYear>,
        [](MirtCtl& c) { return AsLong(c.FirstWeekInYear()); }},
-      {"ShowDateStatistics", Variant(false),
-       [](MirtCtl& c, const Variant& v) {
-         return ReadBoolean<&MirtCtl::SetShowDateStatistics>("ShowDateStatistics", c, v);
-       },
+      {"ShowDateStatistics", Variant(false), ReadBoolean<&MirtCtl::SetShowDateStatistics>,
        [](MirtCtl& c) { return Variant(c.ShowDateStatistics()); }},
-      {"YearSpan", Variant(I{4}),
-       [](MirtCtl& c, const Variant& v) {
-         return ReadInteger<&MirtCtl::SetYearSpan>("YearSpan", c, v);
-       },
+      {"YearSpan", Variant(I{4}), ReadInteger<&MirtCtl::SetYearSpan>,
        [](MirtCtl& c) { return Variant(c.YearSpan()); }},
-      {"MonthRange", Variant(I{12}),
-       [](MirtCtl& c, const Variant& v) {
-         return ReadInteger<&MirtCtl::SetMonthRange>("MonthRange", c, v);
-       },
+      {"MonthRange", Variant(I{12}), ReadInteger<&MirtCtl::SetMonthRange>,
        [](MirtCtl& c) { return Variant(c.MonthRange()); }},
-      {"HeadForeColor", Variant(L{0x00FFFF}),
-       [](MirtCtl& c, const Variant& v) {
-         return ReadColour<&MirtCtl::SetHeadForeColor>("HeadForeColor", c, v);
-       },
+      {"HeadForeColor", Variant(L{0x00FFFF}), ReadColour<&MirtCtl::SetHeadForeColor>,
        [](MirtCtl& c) { return AsColour(c.HeadForeColor()); }},
-      {"HeadBackColor", Variant(L{0x808080}),
-       [](MirtCtl& c, const Variant& v) {
-         return ReadColour<&MirtCtl::SetHeadBackColor>("HeadBackColor", c, v);
-       },
+      {"HeadBackColor", Variant(L{0x808080}), ReadColour<&MirtCtl::SetHeadBackColor>,
        [](MirtCtl& c) { return AsColour(c.HeadBackColor()); }},
-      {"DullForeColor", Variant(L{0x808080}),
-       [](MirtCtl& c, const Variant& v) {
-         return ReadColour<&MirtCtl::SetDullForeColor>("DullForeColor", c, v);
-       },
+      {"DullForeColor", Variant(L{0x808080}), ReadColour<&MirtCtl::SetDullForeColor>,
        [](MirtCtl& c) { return AsColour(c.DullForeColor()); }},
-      {"BriteForeColor", Variant(L{0xFF0000}),
-       [](MirtCtl& c, const Variant& v) {
-         return ReadColour<&MirtCtl::SetBriteForeColor>("BriteForeColor", c, v);
-       },
+      {"BriteForeColor", Variant(L{0xFF0000}), ReadColour<&MirtCtl::SetBriteForeColor>,
        [](MirtCtl& c) { return AsColour(c.BriteForeColor()); }},
-      {"OddForeColor", Variant(L{0xFF0000}),
-       [](MirtCtl& c, const Variant& v) {
-         return ReadColour<&MirtCtl::SetOddForeColor>("OddForeColor", c, v);
-       },
+      {"OddForeColor", Variant(L{0xFF0000}), ReadColour<&MirtCtl::SetOddForeColor>,
        [](MirtCtl& c) { return AsColour(c.OddForeColor()); }},
       // The one colour whose default is an Integer; it equals the Long 255.
-      {"EvenForeColor", Variant(I{255}),
-       [](MirtCtl& c, const Variant& v) {
-         return ReadColour<&MirtCtl::SetEvenForeColor>("EvenForeColor", c, v);
-       },
+      {"EvenForeColor", Variant(I{255}), ReadColour<&MirtCtl::SetEvenForeColor>,
        [](MirtCtl& c) { return AsColour(c.EvenForeColor()); }},
-      {"DullBackColor", Variant(L{0xC0C0C0}),
-       [](MirtCtl& c, const Variant& v) {
-         return ReadColour<&MirtCtl::SetDullBackColor>("DullBackColor", c, v);
-       },
+      {"DullBackColor", Variant(L{0xC0C0C0}), ReadColour<&MirtCtl::SetDullBackColor>,
        [](MirtCtl& c) { return AsColour(c.DullBackColor()); }},
-      {"BriteBackColor", Variant(L{0xFFFF00}),
-       [](MirtCtl& c, const Variant& v) {
-         return ReadColour<&MirtCtl::SetBriteBackColor>("BriteBackColor", c, v);
-       },
+      {"BriteBackColor", Variant(L{0xFFFF00}), ReadColour<&MirtCtl::SetBriteBackColor>,
        [](MirtCtl& c) { return AsColour(c.BriteBackColor()); }},
-      {"HiliteHolidays", Variant(true),
-       [](MirtCtl& c, const Variant& v) {
-         return ReadBoolean<&MirtCtl::SetHiliteHolidays>("HiliteHolidays", c, v);
-       },
+      {"HiliteHolidays", Variant(true), ReadBoolean<&MirtCtl::SetHiliteHolidays>,
        [](MirtCtl& c) { return Variant(c.State().hiliteHolidays); }},
-      {"Holidays", Variant("17|"),
-       [](MirtCtl& c, const Variant& v) { return ReadHolidays("Holidays", c, v); },
+      {"Holidays", Variant("17|"), ReadHolidays,
        [](MirtCtl& c) {
          // A control saved for the first time keeps the default text, and its
          // parts with it, so that the look-ups agree with what it reads back.
@@ -187,16 +147,16 @@ const std::vector<SavedProperty>& Table() {
          }
          return Variant(c.State().holidays);
        }},
-      {"ContextMenu", Variant(I{1}),
-       [](MirtCtl& c, const Variant& v) {
-         return ReadLong<&MirtCtl::SetContextMenu>("ContextMenu", c, v);
-       },
+      {"ContextMenu", Variant(I{1}), ReadLong<&MirtCtl::SetContextMenu>,
        [](MirtCtl& c) { return Variant(c.State().contextMenu); }},
-      {"SkipToSameDayNumber", Variant(false),
-       [](MirtCtl& c, const Variant& v) {
-         return ReadBoolean<&MirtCtl::SetSkipToSameDayNumber>("SkipToSameDayNumber", c, v);
-       },
+      {"SkipToSameDayNumber", Variant(false), ReadBoolean<&MirtCtl::SetSkipToSameDayNumber>,
        [](MirtCtl& c) { return Variant(c.State().skipToSameDayNumber); }},
+      // Added later: a form saved before has neither key and reads the defaults.
+      {"ShowWeekNumbers", Variant(false),
+       ReadAddedBoolean<&MirtCtl::ShowWeekNumbers, &MirtCtl::SetShowWeekNumbers>,
+       [](MirtCtl& c) { return Variant(c.ShowWeekNumbers()); }},
+      {"ShowToday", Variant(false), ReadAddedBoolean<&MirtCtl::ShowToday, &MirtCtl::SetShowToday>,
+       [](MirtCtl& c) { return Variant(c.ShowToday()); }},
   };
   return table;
 }

@@ -36,9 +36,10 @@ QString CalendarWidgetPlugin::toolTip() const {
 QString CalendarWidgetPlugin::whatsThis() const {
   return QStringLiteral(
       "The Orvanta calendar control. It shows one month of a Regular calendar, or one month or "
-      "period of a Fiscal calendar of whole weeks (4-4-5 or 13x4), lets the user pick a date and "
-      "computes the date's statistics: week, month, quarter and year numbers and bounds. It knows "
-      "weekend days and holidays. \"Options...\" in its context menu opens its property pages.");
+      "period of a Fiscal calendar of whole weeks (4-4-5, 4-5-4, 5-4-4 or 13x4), lets the user "
+      "pick a date and computes the date's statistics: week, month, quarter and year numbers and "
+      "bounds. It knows weekend days and holidays. \"Options...\" in its context menu opens its "
+      "property pages.");
 }
 
 QString CalendarWidgetPlugin::includeFile() const {

@@ -2,7 +2,7 @@
 // pattern of 4-4-5, 4-5-4 or 5-4-4 weeks, or thirteen periods of 4 weeks.
 // In a long (53-week) year the last month or period takes the extra week.
 // Each layout is one row of a table: no code path depends on which it is.
-// Internal to the engine.
+// Not installed: the engine and the view of this repository read it.
 #pragma once
 
 #include <array>

@@ -1,17 +1,19 @@
 #include "menu/context_menu.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "control/option_names.h"
+#include "engine/calendar_names.h"
 #include "menu/holiday_commands.h"
 #include "menu/holiday_marks.h"
 #include "menu/menu_items.h"
 #include "menu/option_commands.h"
+#include "menu/today_command.h"
+#include "toolkit/rounding.h"
 
 namespace orvanta::menu {
 namespace {
@@ -20,12 +22,9 @@ using control::ContextMenuKind;
 using control::MirtCtl;
 using toolkit::MenuItem;
 
-// The names the option submenus' captions give a month and a first-week
-// rule. Unlike the other names (option_names.h), they are not the item
+// The names the option submenus' captions give a first-week rule. Unlike
+// the other names (option_names.h, calendar_names.h), they are not the item
 // captions: those carry blanks of their own that a caption leaves out.
-constexpr std::string_view kMonths[] = {"January",   "February", "March",    "April",
-                                        "May",       "June",     "July",     "August",
-                                        "September", "October",  "November", "December"};
 constexpr std::string_view kFirstWeekRules[] = {"1+ Days", "2+ Days", "3+ Days", "4+ Days",
                                                 "5+ Days", "6+ Days", "7 Days"};
 
@@ -38,8 +37,8 @@ struct OptionSubmenu {
 
 constexpr OptionSubmenu kOptionSubmenus[] = {
     {"mnuCTYP", "CalendarType is ", control::kCalendarTypeNames, &MirtCtl::CalendarType},
-    {"mnuFDOW", "FirstDayOfWeek is ", control::kWeekdayNames, &MirtCtl::FirstDayOfWeek},
-    {"mnuFMOY", "FirstMonthOfYear is ", kMonths, &MirtCtl::FirstMonthOfYear},
+    {"mnuFDOW", "FirstDayOfWeek is ", kWeekdayNames, &MirtCtl::FirstDayOfWeek},
+    {"mnuFMOY", "FirstMonthOfYear is ", kMonthNames, &MirtCtl::FirstMonthOfYear},
     {"mnuLOFM", "LengthOfFiscalMonth is ", control::kFiscalMonthLengthNames,
      &MirtCtl::LengthOfFiscalMonth},
     {"mnuFWIY", "FirstWeekInYear is ", kFirstWeekRules, &MirtCtl::FirstWeekInYear},
@@ -63,11 +62,12 @@ constexpr Visibility kVisibility[] = {
     {{"mnuXWeekend", "mnuXStdHDay", "mnuXYrHDay"}, true, false, false},
 };
 
-// A sum of twips as the 16-bit Integer the popup takes.
+// A sum of twips as the 16-bit Integer the popup takes, a half to the even
+// neighbour.
 std::int16_t ToInteger(double twips) {
   constexpr double kLowest = std::numeric_limits<std::int16_t>::min();
   constexpr double kHighest = std::numeric_limits<std::int16_t>::max();
-  return static_cast<std::int16_t>(std::clamp(std::nearbyint(twips), kLowest, kHighest));
+  return static_cast<std::int16_t>(std::clamp(toolkit::RoundHalfToEven(twips), kLowest, kHighest));
 }
 
 }  // namespace
@@ -82,6 +82,7 @@ ContextMenu::ContextMenu(MirtCtl& control, view::CalendarView& view)
     : control_(control), view_(view) {
   WireOptionCommands(control_);
   WireHolidayCommands(control_);
+  WireTodayCommand(control_, view_);
   view_.gridMouseUp = [this](int button) { ShowContextMenu(button); };
 }
 
@@ -126,6 +127,9 @@ void ContextMenu::ShowItemsFor(ContextMenuKind kind) {
       if (!name.empty()) ItemNamed(control_, name).SetVisible(visible);
     }
   }
+  // Offered with the options, and only while today's cell is marked.
+  const bool options = kind == ContextMenuKind::Options_Only || kind == ContextMenuKind::Both;
+  ItemNamed(control_, kTodayItem).SetVisible(options && control_.ShowToday());
 }
 
 void ContextMenu::WriteOptionCaptions() {

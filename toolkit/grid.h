@@ -19,6 +19,10 @@ struct GridCell {
   Colour backColor = 0xFFFFFF;
   bool italic = false;
   int alignment = kAlignLeftTop;
+  // A mark of the cell's own, apart from the current cell's: a frame just
+  // inside its edges in whichever of black and white stands out from the
+  // colour the cell is painted in (the calendar marks today with it).
+  bool framed = false;
 
   bool operator==(const GridCell&) const = default;
 };
@@ -53,6 +57,7 @@ class Grid : public Widget {
   virtual void SetCellBackColor(Colour colour) = 0;
   virtual void SetCellFontItalic(bool italic) = 0;
   virtual void SetCellAlignment(int alignment) = 0;
+  virtual void SetCellFramed(bool framed) = 0;
 
   virtual Twips ColWidth(int col) const = 0;
   virtual Twips RowHeight(int row) const = 0;

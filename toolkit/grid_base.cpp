@@ -111,6 +111,9 @@ void GridBase::SetCellFontItalic(bool italic) {
 void GridBase::SetCellAlignment(int alignment) {
   Assign(Current().alignment, alignment);
 }
+void GridBase::SetCellFramed(bool framed) {
+  Assign(Current().framed, framed);
+}
 
 Twips GridBase::ColWidth(int col) const {
   CheckCol(col);

@@ -26,6 +26,7 @@ class GridBase : public Grid {
   void SetCellBackColor(Colour colour) override;
   void SetCellFontItalic(bool italic) override;
   void SetCellAlignment(int alignment) override;
+  void SetCellFramed(bool framed) override;
   Twips ColWidth(int col) const override;
   Twips RowHeight(int row) const override;
   void SetColWidth(int col, Twips width) override;

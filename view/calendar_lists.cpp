@@ -3,54 +3,58 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <string>
+
+#include "engine/calendar_names.h"
+#include "engine/fiscal_layout.h"
 
 namespace orvanta::view {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> kRegularMonths = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
-
-constexpr std::array<std::string_view, 12> kFourFourFiveMonths = {
-    "1 (Jan)", "2 (Feb)", "3 (Mar)", "4 (Apr)",  "5 (May)",  "6 (Jun)",
-    "7 (Jul)", "8 (Aug)", "9 (Sep)", "10 (Oct)", "11 (Nov)", "12 (Dec)"};
+// "1 (Jan)".."12 (Dec)": each month's number and short name.
+std::span<const std::string_view> NumberedMonths() {
+  static const std::array<std::string, kMonthNames.size()> texts = [] {
+    std::array<std::string, kMonthNames.size()> made;
+    for (std::size_t m = 0; m < made.size(); ++m) {
+      made[m] = std::to_string(m + 1) + " (" + std::string(ShortName(kMonthNames[m])) + ")";
+    }
+    return made;
+  }();
+  static const std::array<std::string_view, kMonthNames.size()> entries = [] {
+    std::array<std::string_view, kMonthNames.size()> views;
+    std::copy(texts.begin(), texts.end(), views.begin());
+    return views;
+  }();
+  return entries;
+}
 
 constexpr std::array<std::string_view, 13> kThirteenPeriods = {
     "1st Period",  "2nd Period",  "3rd Period", "4th Period", "5th Period",
     "6th Period",  "7th Period",  "8th Period", "9th Period", "10th Period",
     "11th Period", "12th Period", "13th Period"};
 
-// Weeks from the start of a 4-4-5 fiscal year to the start of month m
-// (index m - 1).
-constexpr std::array<int, 12> kFourFourFiveWeekOffsets = {0,  4,  8,  13, 17, 21,
-                                                          26, 30, 34, 39, 43, 47};
-
-constexpr int WeeksInFourFourFiveMonth(int month) {
-  return month % 3 == 0 ? 5 : 4;
-}
-
 }  // namespace
 
 std::span<const std::string_view> MonthListEntries(const CalendarSettings& settings) {
   const CalendarSettings s = settings.Validated();
-  if (s.calendarType == CalendarType::Regular) return kRegularMonths;
-  if (s.lengthOfFiscalMonth == LengthOfFiscalMonth::Four_Four_Five) return kFourFourFiveMonths;
-  return kThirteenPeriods;
+  if (s.calendarType == CalendarType::Regular) return kMonthNames;
+  if (fiscal::MonthsInYear(s.lengthOfFiscalMonth) == 13) return kThirteenPeriods;
+  return NumberedMonths();
 }
 
-int FiscalChoiceDays(LengthOfFiscalMonth length, int from, int to, int weekNumber,
-                     int weekOfMonth) {
-  if (length == LengthOfFiscalMonth::Thirteen_x_Four) {
-    // Week 53 lies beyond period 13; any other period is a week shorter.
-    const int pastWeek53 = weekNumber == 53 && to < 13 ? 7 : 0;
-    return (to - from) * 28 - pastWeek53;
+int FiscalChoiceDays(LengthOfFiscalMonth length, int from, int to, int weekNumber, int weekOfMonth,
+                     int weeksInYear) {
+  // An out-of-range length reads as the engine reads it.
+  CalendarSettings settings;
+  settings.lengthOfFiscalMonth = length;
+  const LengthOfFiscalMonth layout = settings.Validated().lengthOfFiscalMonth;
+  int days = 7 * (fiscal::WeeksBeforeMonth(layout, to) - fiscal::WeeksBeforeMonth(layout, from));
+  if (to != from) {
+    // Only the last month of a long year has the extra week.
+    const bool longYear = weeksInYear == 53 || weekNumber == 53;
+    days -= 7 * std::max(0, weekOfMonth - fiscal::WeeksInMonth(layout, to, longYear));
   }
-  const auto offset = [](int month) {
-    return kFourFourFiveWeekOffsets[static_cast<std::size_t>(month - 1)];
-  };
-  int days = 7 * (offset(to) - offset(from));
-  if (to != from) days -= 7 * std::max(0, weekOfMonth - WeeksInFourFourFiveMonth(to));
   return days;
 }
 

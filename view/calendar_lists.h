@@ -15,8 +15,9 @@ inline constexpr int kFirstListableYear = 102;
 inline constexpr int kLastListableYear = 9998;
 
 // The entries of the month list for the calendar in force: the month names
-// for a Regular calendar, "1 (Jan)".."12 (Dec)" for 4-4-5 months, "1st
-// Period".."13th Period" for 13x4. Entry k carries item data k + 1.
+// for a Regular calendar, "1 (Jan)".."12 (Dec)" for the twelve months of
+// 4-4-5, 4-5-4 and 5-4-4, "1st Period".."13th Period" for 13x4. Entry k
+// carries item data k + 1.
 std::span<const std::string_view> MonthListEntries(const CalendarSettings& settings);
 
 // The entry (1..entries) that shows month or period monthNumber of a year
@@ -36,12 +37,15 @@ constexpr int FiscalPeriodOfEntry(int entry, int firstMonthOfYear, int entries) 
 }
 
 // Where the selected date of fiscal month or period `from` goes when the
-// user chooses period `to`, in days: by whole periods, keeping the weekday
-// and the week within the period, or into the last week of a shorter one.
-// weekNumber and weekOfMonth are the statistics of the selected date.
+// user chooses period `to` of the same year, in days: by whole periods,
+// keeping the weekday and the week within the period, or into the last week
+// of a shorter one. weekNumber and weekOfMonth are the statistics of the
+// selected date; the year is long (its last month has a week more) when
+// weeksInYear or weekNumber is 53.
 // Examples: 4-4-5, from 2 to 5: +91 (13 weeks); 13x4 from 13 in week 53 to
-// 1: -343.
-int FiscalChoiceDays(LengthOfFiscalMonth length, int from, int to, int weekNumber, int weekOfMonth);
+// 1: -343; 4-5-4 from the fifth week of 2 to 3: +28.
+int FiscalChoiceDays(LengthOfFiscalMonth length, int from, int to, int weekNumber, int weekOfMonth,
+                     int weeksInYear = 52);
 
 // The year list around a year: 2 x span + 1 years from first, centred on
 // the year but kept within kFirstListableYear..kLastListableYear, and the

@@ -11,7 +11,8 @@ CalendarView::CalendarView(control::MirtCtl& control, toolkit::WidgetFactory& fa
       updnYears_(factory.CreateSpinner("updnYears")),
       cboYears_(factory.CreateComboBox("cboYears", toolkit::ComboStyle::Editable)),
       headGrid_(factory.CreateGrid("HeadGrid", 1, kGridCols)),
-      calGrid_(factory.CreateGrid("CalGrid", kGridRows, kGridCols)) {
+      calGrid_(factory.CreateGrid("CalGrid", kGridRows, kGridCols)),
+      weekGrid_(factory.CreateGrid("WeekGrid", kGridRows + 1, 1)) {
   updnMonths_->SetToolTip("Skip Months Up/Down");
   cboMonths_->SetToolTip("Select Month to display");
   updnYears_->SetToolTip("Skip Years Up/Down");
@@ -46,18 +47,22 @@ void CalendarView::WireEvents() {
     if (gridMouseUp) gridMouseUp(mouse.button);
   };
   calGrid_->events.mouseUp = mouseUp;
-  // The heading never holds the focus: the menu it opens acts on the
-  // selected day, so the day grid takes the focus, as a right-click on it
-  // does, and keeps it after the command.
-  headGrid_->events.mouseUp = [this, mouseUp](const toolkit::MouseEvent& mouse) {
+  // The heading and the week column never hold the focus: the menu they
+  // open acts on the selected day, so the day grid takes the focus, as a
+  // right-click on it does, and keeps it after the command.
+  const auto besideMouseUp = [this, mouseUp](const toolkit::MouseEvent& mouse) {
     if (mouse.button == toolkit::kRightButton) calGrid_->SetFocus();
     mouseUp(mouse);
   };
+  headGrid_->events.mouseUp = besideMouseUp;
+  // A click on the week column selects nothing.
+  weekGrid_->events.mouseUp = besideMouseUp;
 }
 
 const toolkit::Widget* CalendarView::Child(std::string_view name) const {
   const toolkit::Widget* children[] = {updnMonths_.get(), cboMonths_.get(), updnYears_.get(),
-                                       cboYears_.get(),   headGrid_.get(),  calGrid_.get()};
+                                       cboYears_.get(),   headGrid_.get(),  calGrid_.get(),
+                                       weekGrid_.get()};
   for (const toolkit::Widget* child : children) {
     if (child->Name() == name) return child;
   }

@@ -9,9 +9,12 @@
 //
 // Children, by name: updnMonths and updnYears (spinners), cboMonths (a
 // drop-down list), cboYears (a list that also takes a typed year), HeadGrid
-// (1 x 7, the weekday heading) and CalGrid (6 x 7, the days).
+// (1 x 7, the weekday heading), CalGrid (6 x 7, the days) and WeekGrid
+// (7 x 1: a blank corner beside the heading, then the week number of each
+// row of days; no width while ShowWeekNumbers is off).
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,6 +28,7 @@
 #include "toolkit/grid.h"
 #include "toolkit/spinner.h"
 #include "toolkit/widget_factory.h"
+#include "view/month_grid.h"
 
 namespace orvanta::view {
 
@@ -53,6 +57,11 @@ class CalendarView final : public control::ViewOperations {
   void LoadYearList(int year, int span) override;
   std::optional<std::pair<int, int>> ListedYears() const override;
   void FocusDayGrid() override;
+  // Both read the control's flag: the week column takes its width from the
+  // grids and the face is laid out again; today's mark needs a redraw only.
+  // Neither draws before the control is shown.
+  void SetShowWeekNumbers(bool show) override;
+  void SetShowToday(bool show) override;
 
   // --- The children, for hosts and tests.
   const toolkit::Spinner& UpdnMonths() const { return *updnMonths_; }
@@ -61,11 +70,15 @@ class CalendarView final : public control::ViewOperations {
   const toolkit::ComboBox& CboYears() const { return *cboYears_; }
   const toolkit::Grid& HeadGrid() const { return *headGrid_; }
   const toolkit::Grid& CalGrid() const { return *calGrid_; }
+  const toolkit::Grid& WeekGrid() const { return *weekGrid_; }
+  // The week number of each row as last drawn while ShowWeekNumbers was on
+  // (zeros before).
+  const std::array<int, kGridRows>& WeekNumbers() const { return weekNumbers_; }
   // A child by its name; nullptr for any other name.
   const toolkit::Widget* Child(std::string_view name) const;
 
   // Called with the button alone when a mouse button is released over
-  // HeadGrid or CalGrid; the context menu installs itself here.
+  // HeadGrid, CalGrid or WeekGrid; the context menu installs itself here.
   std::function<void(int button)> gridMouseUp;
 
  private:
@@ -77,6 +90,9 @@ class CalendarView final : public control::ViewOperations {
   // Layout and heading (layout.cpp).
   void FormatHeadGrid();
   void FormatCalGrid();
+  // Rows beside the heading and the day grid's rows, in the heading's
+  // colours; nothing while the column is off.
+  void FormatWeekGrid();
 
   // Grid rendering (grid_rendering.cpp).
   void ShowMonthEntry(int entry);
@@ -87,6 +103,7 @@ class CalendarView final : public control::ViewOperations {
   // control would act on.
   void RestoreMonthList();
   void RestoreYearBox();
+  void ShowWeekNumbers(const MonthGrid& monthGrid);
 
   // Navigation (navigation.cpp).
   void SelectDayMonthYear(int day, int month, int year);
@@ -112,12 +129,14 @@ class CalendarView final : public control::ViewOperations {
   std::unique_ptr<toolkit::ComboBox> cboYears_;
   std::unique_ptr<toolkit::Grid> headGrid_;
   std::unique_ptr<toolkit::Grid> calGrid_;
+  std::unique_ptr<toolkit::Grid> weekGrid_;
 
   // What the lists show for the grid last drawn, so that a refused choice
   // can be put back: the month entry (-1 before the first redraw) and the
   // year (0 before the year list is first filled).
   int shownMonthEntry_ = -1;
   int shownYear_ = 0;
+  std::array<int, kGridRows> weekNumbers_{};
 };
 
 }  // namespace orvanta::view

@@ -1,6 +1,7 @@
 // Grid rendering: the month list, and the one redraw of the day grid and
 // both lists.
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "engine/date_operations.h"
@@ -8,6 +9,7 @@
 #include "view/calendar_view.h"
 #include "view/month_grid.h"
 #include "view/redraw_pause.h"
+#include "view/week_numbers.h"
 
 namespace orvanta::view {
 
@@ -68,6 +70,8 @@ void CalendarView::RefreshGrid(bool recompute) {
     const bool hilite = control_.HiliteHolidays();
     const HolidayCalendar& holidays = control_.State().holidayCalendar;
     const Date selected = control_.DateSelected();
+    const std::optional<Date> today =
+        control_.ShowToday() ? std::optional(control_.TodayClock().Today()) : std::nullopt;
     control::ControlState& state = control_.MutableState();
     for (int r = 0; r < kGridRows; ++r) {
       grid.SetRow(r);
@@ -86,6 +90,7 @@ void CalendarView::RefreshGrid(bool recompute) {
         grid.SetCellBackColor(inPeriod ? colours.briteBack : colours.dullBack);
         grid.SetCellFontItalic(hilite && holidays.IsDateAHoliday(d));
         grid.SetText(std::to_string(Day(d)));
+        grid.SetCellFramed(today && DateDiff(d, *today) == 0);
         if (DateDiff(d, selected) == 0) {
           state.selectedRow = static_cast<std::int16_t>(r);
           state.selectedCol = static_cast<std::int16_t>(c);
@@ -95,6 +100,7 @@ void CalendarView::RefreshGrid(bool recompute) {
       grid.SetCol(state.selectedCol);
     }
   }
+  if (control_.ShowWeekNumbers()) ShowWeekNumbers(monthGrid);
 
   if (control_.State().ready) {
     // Focus is a courtesy: a host that cannot give it loses nothing.
@@ -103,6 +109,19 @@ void CalendarView::RefreshGrid(bool recompute) {
     } catch (const std::exception&) {
     }
   }
+}
+
+// Row 0 is the blank corner beside the heading.
+void CalendarView::ShowWeekNumbers(const MonthGrid& monthGrid) {
+  weekNumbers_ = RowWeekNumbers(monthGrid, control_.Settings());
+  toolkit::Grid& grid = *weekGrid_;
+  RedrawPause pause(grid);
+  for (int r = 0; r < kGridRows; ++r) {
+    const int number = weekNumbers_[static_cast<std::size_t>(r)];
+    grid.SetRow(r + 1);
+    grid.SetText(number > 0 ? std::to_string(number) : std::string());
+  }
+  grid.SetRow(0);
 }
 
 void CalendarView::ShowMonthEntry(int entry) {

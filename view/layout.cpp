@@ -26,16 +26,37 @@ void CalendarView::ArrangeControls() {
   const Twips yearsWidth = Share(kYearBoxShare, width);
   cboYears_->SetBounds({width - yearsWidth, cboMonths_->Top(), yearsWidth, cboYears_->Height()});
 
-  headGrid_->SetBounds({0, updnMonths_->Height() - kHeadGridRise, width, kHeadGridHeight});
+  // The week column, when shown, takes its width from the left of both
+  // grids.
+  const Twips weekWidth = control_.ShowWeekNumbers() ? WeekColumnWidth(width) : 0;
+  headGrid_->SetBounds(
+      {weekWidth, updnMonths_->Height() - kHeadGridRise, width - weekWidth, kHeadGridHeight});
   const Twips headBottom = headGrid_->Top() + headGrid_->Height();
   // Below the heading's height the day grid has no room left, not less.
   calGrid_->SetBounds(
-      {0, headBottom - kGridOverlap, width,
+      {weekWidth, headBottom - kGridOverlap, width - weekWidth,
        NonNegative(height - headGrid_->Top() - headGrid_->Height() + kGridOverlap)});
+  if (weekWidth > 0) {
+    const Twips top = headGrid_->Top();
+    weekGrid_->SetBounds({0, top, weekWidth, calGrid_->Top() + calGrid_->Height() - top});
+  } else {
+    weekGrid_->SetBounds({});
+  }
 
   FormatHeadGrid();
   RefreshHeading();
   FormatCalGrid();
+  FormatWeekGrid();
+}
+
+// The flags live on the control; the view only shows them.
+void CalendarView::SetShowWeekNumbers(bool) {
+  ArrangeControls();
+  if (control_.State().ready && !control_.State().gridBusy) RefreshGrid(false);
+}
+
+void CalendarView::SetShowToday(bool) {
+  if (control_.State().ready && !control_.State().gridBusy) RefreshGrid(false);
 }
 
 // The only place the heading's colours are applied: a new HeadForeColor or
@@ -75,6 +96,25 @@ void CalendarView::FormatCalGrid() {
   }
   grid.SetRow(row);
   grid.SetCol(col);
+}
+
+// The corner row spans the heading down to where the day grid covers it;
+// the other rows match the day grid's. Like the heading, the column takes
+// the heading's colours only here.
+void CalendarView::FormatWeekGrid() {
+  if (!control_.ShowWeekNumbers()) return;
+  toolkit::Grid& grid = *weekGrid_;
+  RedrawPause pause(grid);
+  grid.SetColWidth(0, grid.Width());
+  grid.SetRowHeight(0, calGrid_->Top() - grid.Top());
+  for (int r = 0; r < kGridRows; ++r) grid.SetRowHeight(r + 1, calGrid_->RowHeight(r));
+  for (int r = 0; r < grid.Rows(); ++r) {
+    grid.SetRow(r);
+    grid.SetCellForeColor(control_.HeadForeColor());
+    grid.SetCellBackColor(control_.HeadBackColor());
+    grid.SetCellAlignment(toolkit::kAlignCentre);
+  }
+  grid.SetRow(0);
 }
 
 // Sets neither colours nor sizes.

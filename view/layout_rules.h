@@ -3,11 +3,12 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string_view>
 
+#include "engine/calendar_names.h"
 #include "toolkit/geometry.h"
+#include "toolkit/rounding.h"
 
 namespace orvanta::view {
 
@@ -28,15 +29,15 @@ inline constexpr Twips kRowBorder = 11;
 inline constexpr double kMonthListShare = 0.45;
 inline constexpr double kYearSpinnerEnd = 0.7;
 inline constexpr double kYearBoxShare = 0.3;
+// The week column fits two digits of the grids' font with a margin, and
+// never takes more than the control's width.
+inline constexpr Twips kWeekColumnWidth = 360;
 
-// Rounds to the nearest whole number, a half to the even one (351.5 gives
-// 352, 350.5 gives 350), whatever the floating-point rounding mode.
+// The toolkit's rounding, a half to the even whole number (351.5 gives 352,
+// 350.5 gives 350), in the layout's single precision: a float widens to a
+// double exactly, and the whole number it rounds to narrows back exactly.
 inline Twips RoundHalfEven(Twips x) {
-  const Twips lower = std::floor(x);
-  const Twips fraction = x - lower;
-  if (fraction < 0.5f) return lower;
-  if (fraction > 0.5f) return lower + 1;
-  return std::fmod(lower, 2.0f) == 0 ? lower : lower + 1;
+  return static_cast<Twips>(toolkit::RoundHalfToEven(x));
 }
 
 // A decimal share of a size, less an amount: the fraction is an exact
@@ -57,6 +58,10 @@ inline Twips NonNegative(Twips size) {
   return std::max(size, Twips{0});
 }
 
+inline Twips WeekColumnWidth(Twips controlWidth) {
+  return std::min(kWeekColumnWidth, controlWidth);
+}
+
 // Width of each of the first six columns of a grid of the given width; the
 // seventh takes the rest, which is never less.
 inline Twips GridColumnWidth(Twips gridWidth) {
@@ -71,15 +76,11 @@ inline Twips GridRowHeight(Twips gridHeight, int rows, Twips border) {
 }
 
 // Letters shown of each weekday name in a heading of the given width: the
-// whole name above 6500 twips, three letters above 3100, else two.
+// whole name above 6500 twips, the short form above 3100, else two.
 constexpr int HeadingLetters(Twips headingWidth) {
   if (headingWidth > 6500) return 9;
-  return headingWidth > 3100 ? 3 : 2;
+  return headingWidth > 3100 ? static_cast<int>(kShortNameLetters) : 2;
 }
-
-// Indexed 0..6 from Sunday.
-inline constexpr std::array<std::string_view, 7> kWeekdayNames = {
-    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 // The heading text of column (0..6) when firstDayOfWeek (1 = Sunday) is in
 // column 0. Example: HeadingText(0, 2, 3) == "Mon".

@@ -1,6 +1,7 @@
 #include "view/month_grid.h"
 
 #include "engine/date_operations.h"
+#include "engine/fiscal_layout.h"
 
 namespace orvanta::view {
 
@@ -8,9 +9,9 @@ MonthGrid MonthGrid::ForPeriod(Date beginMonth, Date endOfMonth, const CalendarS
   const CalendarSettings s = settings.Validated();
   const int days = DateDiff(beginMonth, endOfMonth) + 1;
   const int weekday = Weekday(beginMonth, static_cast<int>(s.firstDayOfWeek));  // [1, 7]
-  const bool thirteenByFour = s.calendarType == CalendarType::Fiscal &&
-                              s.lengthOfFiscalMonth == LengthOfFiscalMonth::Thirteen_x_Four;
-  const bool weekEarlier = thirteenByFour || (weekday == 1 && days == 28);
+  const bool thirteenPeriods =
+      s.calendarType == CalendarType::Fiscal && fiscal::MonthsInYear(s.lengthOfFiscalMonth) == 13;
+  const bool weekEarlier = thirteenPeriods || (weekday == 1 && days == 28);
   return MonthGrid(beginMonth + (1 - weekday) - (weekEarlier ? 7 : 0));
 }
 

@@ -26,7 +26,8 @@ class MonthGrid {
   // endOfMonth. Column 0 is the settings' first day of the week. The grid
   // starts in the week that holds beginMonth, one week earlier for a 13x4
   // Fiscal calendar and for a 28-day period that begins on the first day of
-  // the week, so that a week of the neighbouring period always shows above.
+  // the week (every four-week month of 4-4-5, 4-5-4 and 5-4-4), so that a
+  // week of the neighbouring period always shows above.
   // Example (Regular, Sunday): January 2000 starts on 1999-12-26; February
   // 2015 (28 days from a Sunday) on 2015-01-25.
   static MonthGrid ForPeriod(Date beginMonth, Date endOfMonth, const CalendarSettings& settings);

@@ -120,9 +120,9 @@ bool CalendarView::ChooseFiscalPeriod(int entry) {
   const int to = FiscalPeriodOfEntry(entry, control_.FirstMonthOfYear(), entries);
   if (entries != periods || from < 1 || from > periods || to < 1 || to > periods) return false;
 
-  const Date target =
-      control_.DateSelected() +
-      FiscalChoiceDays(settings.lengthOfFiscalMonth, from, to, stats.WeekNumber, stats.WeekOfMonth);
+  const Date target = control_.DateSelected() +
+                      FiscalChoiceDays(settings.lengthOfFiscalMonth, from, to, stats.WeekNumber,
+                                       stats.WeekOfMonth, stats.DaysInYear / 7);
   const int year = Year(target);
   const std::optional<std::pair<int, int>> listed = ListedYears();
   if (!listed || year < listed->first || year > listed->second) {

@@ -88,6 +88,25 @@ QDate CalendarWidget::previousWorkDay(const QDate& date) const {
   return WorkDay(*placement_, date, &MirtCtl::PreviousWorkDay);
 }
 
+int CalendarWidget::workDaysBetween(const QDate& from, const QDate& to) const {
+  int count = 0;
+  placement_->Run([&](MirtCtl& c) {
+    Date d1 = widget::ToDate(from);
+    Date d2 = widget::ToDate(to);
+    count = c.WorkDaysBetween(d1, d2);
+  });
+  return count;
+}
+
+QDate CalendarWidget::addWorkDays(const QDate& date, int days) const {
+  QDate found;
+  placement_->Run([&](MirtCtl& c) {
+    Date d = widget::ToDate(date);
+    found = widget::ToQDate(c.AddWorkDays(d, days));
+  });
+  return found;
+}
+
 QVariant CalendarWidget::invoke(const QString& member, const QVariantList& args) {
   QVariant result;
   placement_->Run([&](MirtCtl& c) { result = widget::CallByName(c, member.toStdString(), args); });

@@ -64,6 +64,10 @@ constexpr Notice kNotices[] = {
      [](CalendarWidget& w) { emit w.hiliteHolidaysChanged(w.hiliteHolidays()); }},
     {[](const MirtCtl& c) { return Variant(c.Holidays()); },
      [](CalendarWidget& w) { emit w.holidaysChanged(w.holidays()); }},
+    {[](const MirtCtl& c) { return Variant(c.ShowWeekNumbers()); },
+     [](CalendarWidget& w) { emit w.showWeekNumbersChanged(w.showWeekNumbers()); }},
+    {[](const MirtCtl& c) { return Variant(c.ShowToday()); },
+     [](CalendarWidget& w) { emit w.showTodayChanged(w.showToday()); }},
 };
 static_assert(std::size(kNotices) == ChangeNotices::kCount);
 

@@ -17,11 +17,23 @@ void NameButtons(toolkit::qt::QtSpinner* spinner, const QString& up, const QStri
   if (QAbstractButton* button = spinner->DownButton()) button->setAccessibleName(down);
 }
 
+// The column takes no focus; its first row is the blank corner beside the
+// heading, the others name the week their row of days shows.
+void NameWeekColumn(toolkit::qt::QtGrid& weeks) {
+  weeks.SetFocusable(false);
+  if (QWidget* view = weeks.View()) view->setAccessibleName(QObject::tr("Week numbers"));
+  weeks.accessibleCellName = [&weeks](int row, int col) {
+    const QString number = QString::fromStdString(weeks.CellAt(row, col).text);
+    return number.isEmpty() ? QString() : QObject::tr("Week %1").arg(number);
+  };
+}
+
 }  // namespace
 
-void PrepareFaceAccess(assembly::QtPlacedControl& placed) {
+void PrepareFaceAccess(assembly::qt::QtPlacedControl& placed) {
   toolkit::qt::QtBackend& backend = placed.Backend();
   if (toolkit::qt::QtGrid* heading = backend.FindGrid("HeadGrid")) heading->SetFocusable(false);
+  if (toolkit::qt::QtGrid* weeks = backend.FindGrid("WeekGrid")) NameWeekColumn(*weeks);
 
   QWidget* months = backend.FindWidget("cboMonths");
   QWidget* years = backend.FindWidget("cboYears");

@@ -175,6 +175,20 @@ void CalendarWidget::setHolidays(const QString& text) {
   placement_->Run([&](MirtCtl& c) { c.SetHolidays(text.toStdString()); });
 }
 
+bool CalendarWidget::showWeekNumbers() const {
+  return placement_->Control().ShowWeekNumbers();
+}
+void CalendarWidget::setShowWeekNumbers(bool show) {
+  placement_->Run([&](MirtCtl& c) { c.SetShowWeekNumbers(show); });
+}
+
+bool CalendarWidget::showToday() const {
+  return placement_->Control().ShowToday();
+}
+void CalendarWidget::setShowToday(bool show) {
+  placement_->Run([&](MirtCtl& c) { c.SetShowToday(show); });
+}
+
 // --- Read-only figures of the selected date
 
 int CalendarWidget::daysInYear() const {

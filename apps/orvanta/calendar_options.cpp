@@ -3,17 +3,14 @@
 #include <array>
 #include <optional>
 
+#include "control/option_names.h"
+#include "engine/calendar_names.h"
+
 namespace orvanta::cli {
 
 namespace {
 
 constexpr std::array<std::string_view, 2> kCalendarTypes = {"fiscal", "regular"};
-constexpr std::array<std::string_view, 2> kFiscalMonthLengths = {"4-4-5", "13x4"};
-constexpr std::array<std::string_view, 7> kWeekdays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                       "Thursday", "Friday", "Saturday"};
-constexpr std::array<std::string_view, 12> kMonths = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
 
 // A setting given by its number or by one of its names.
 int ReadSetting(ArgumentScanner& arguments, std::span<const std::string_view> names,
@@ -38,7 +35,8 @@ const std::string_view kCalendarOptionsHelp =
     "  --calendar-type fiscal|regular       or 1|2 (default fiscal)\n"
     "  --first-day-of-week 1..7             1 = Sunday; or a weekday name (default 1)\n"
     "  --first-month-of-year 1..12          or a month name (default 1)\n"
-    "  --length-of-fiscal-month 4-4-5|13x4  or 1|2 (default 4-4-5)\n"
+    "  --length-of-fiscal-month L           4-4-5, 13x4, 4-5-4 or 5-4-4; or 1..4\n"
+    "                                       (default 4-4-5)\n"
     "  --first-week-in-year 1..7            days of the first week that must lie in\n"
     "                                       the new year (default 1)\n"
     "  --skip-to-same-day-number            next and previous month, quarter and year\n"
@@ -53,13 +51,13 @@ bool ReadCalendarOption(ArgumentScanner& arguments, CalendarSettings& settings) 
         ReadSetting(arguments, kCalendarTypes, false, "fiscal, regular, 1 or 2"));
   } else if (name == "--first-day-of-week") {
     settings.firstDayOfWeek = static_cast<FirstDayOfWeek>(
-        ReadSetting(arguments, kWeekdays, true, "1..7 (1 = Sunday) or a weekday name"));
+        ReadSetting(arguments, kWeekdayNames, true, "1..7 (1 = Sunday) or a weekday name"));
   } else if (name == "--first-month-of-year") {
     settings.firstMonthOfYear = static_cast<FirstMonthOfYear>(
-        ReadSetting(arguments, kMonths, true, "1..12 or a month name"));
+        ReadSetting(arguments, kMonthNames, true, "1..12 or a month name"));
   } else if (name == "--length-of-fiscal-month") {
-    settings.lengthOfFiscalMonth = static_cast<LengthOfFiscalMonth>(
-        ReadSetting(arguments, kFiscalMonthLengths, false, "4-4-5, 13x4, 1 or 2"));
+    settings.lengthOfFiscalMonth = static_cast<LengthOfFiscalMonth>(ReadSetting(
+        arguments, control::kFiscalMonthLengthNames, false, "4-4-5, 13x4, 4-5-4, 5-4-4 or 1..4"));
   } else if (name == "--first-week-in-year") {
     settings.firstWeekInYear = static_cast<FirstWeekInYear>(ReadNumber(arguments, 1, 7, "1..7"));
   } else if (name == "--skip-to-same-day-number") {

@@ -8,6 +8,7 @@
 #include "apps/orvanta/show_command.h"
 #include "apps/orvanta/stats_command.h"
 #include "apps/orvanta/typelib_command.h"
+#include "apps/orvanta/work_day_arithmetic_commands.h"
 #include "apps/orvanta/work_day_commands.h"
 
 namespace orvanta::cli {
@@ -22,6 +23,8 @@ constexpr std::array kCommands = {
     Command{"is-holiday", "tell whether dates are weekend days or holidays", RunIsHoliday},
     Command{"next-work-day", "find the first work day on or after dates", RunNextWorkDay},
     Command{"previous-work-day", "find the last work day on or before dates", RunPreviousWorkDay},
+    Command{"work-days", "count the work days from one date to another", RunWorkDays},
+    Command{"add-work-days", "step a date forward or back by work days", RunAddWorkDays},
     Command{"typelib", "print the control's automation interface as JSON", RunTypelib},
 };
 

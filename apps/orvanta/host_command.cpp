@@ -60,7 +60,7 @@ void PrintHelp(std::ostream& out) {
          "  --load FILE     start with ReadProperties from a form file\n"
          "\n"
          "Commands: new, load FILE, save FILE, show, resize W H, set NAME VALUE,\n"
-         "get NAME, call NAME [ARG], click ROW COL, key up|down|left|right,\n"
+         "get NAME, call NAME [ARG...], click ROW COL, key up|down|left|right,\n"
          "key plus|minus [SHIFT], spin months|years up|down, choose-month INDEX,\n"
          "choose-year INDEX, type-year TEXT ({enter}, {bs}), grid, layout,\n"
          "trace focus on|off, right-click grid|heading [BUTTON] [choose ITEM],\n"
@@ -102,7 +102,7 @@ int RunHost(CommandArgs args, std::ostream& out, std::ostream& err) {
   const std::unique_ptr<Clock> clock =
       request.today ? std::unique_ptr<Clock>(std::make_unique<FixedClock>(*request.today))
                     : std::unique_ptr<Clock>(std::make_unique<SystemClock>());
-  Console console(*clock, out);
+  host::Console console(*clock, out);
   try {
     if (request.load) {
       console.LoadControl(*request.load);

@@ -28,6 +28,8 @@ struct ShowRequest {
   std::optional<std::string> holidays;
   bool hiliteHolidays = false;
   bool noColor = false;
+  bool weekNumbers = false;
+  bool markToday = false;
   std::optional<Date> date;
 };
 
@@ -50,6 +52,12 @@ ShowRequest ParseShowRequest(CommandArgs args) {
     } else if (name == "--no-color") {
       arguments.RejectValue();
       request.noColor = true;
+    } else if (name == "--week-numbers") {
+      arguments.RejectValue();
+      request.weekNumbers = true;
+    } else if (name == "--mark-today") {
+      arguments.RejectValue();
+      request.markToday = true;
     } else {
       arguments.RejectOption();
     }
@@ -73,6 +81,8 @@ void PrintHelp(std::ostream& out) {
          "  --holidays TEXT                      the Holidays text (default \"17|\")\n"
          "  --hilite-holidays                    weekend days and holidays in italics\n"
          "  --no-color                           plain text\n"
+         "  --week-numbers                       the week numbers left of the grid\n"
+         "  --mark-today                         an asterisk before today's (DATE's) day\n"
          "  --help                               this text\n";
 }
 
@@ -82,19 +92,28 @@ std::string Rgb(toolkit::Colour colour) {
 }
 
 // One cell, four characters wide: the text right-aligned in two places,
-// in brackets when selected; plain text marks italics with slashes.
+// in brackets when selected; plain text marks italics with slashes. An
+// asterisk takes the place of the first mark on a framed cell (today).
 std::string Cell(const toolkit::GridCell& cell, bool selected, bool color) {
-  std::string text = cell.text.size() >= 2 ? cell.text.substr(0, 2) : " " + cell.text;
+  std::string text = cell.text.size() >= 2 ? cell.text.substr(0, 2)
+                                           : std::string(2 - cell.text.size(), ' ') + cell.text;
   const char* marks = selected ? "[]" : (cell.italic && !color ? "//" : "  ");
-  text = marks[0] + text + marks[1];
+  text = (cell.framed ? '*' : marks[0]) + text + marks[1];
   if (!color) return text;
   return "\x1b[38;2;" + Rgb(cell.foreColor) + ";48;2;" + Rgb(cell.backColor) + "m" +
          (cell.italic ? "\x1b[3m" : "") + text + "\x1b[0m";
 }
 
-void DrawFace(const view::CalendarView& view, std::ostream& out, bool color) {
+// With week numbers, each line starts with the week column's cell: the
+// blank corner beside the heading, then the week of each row.
+void DrawFace(const view::CalendarView& view, bool weekNumbers, std::ostream& out, bool color) {
   out << view.CboMonths().Text() << ' ' << view.CboYears().Text() << '\n';
+  const toolkit::Grid& weeks = view.WeekGrid();
+  const auto weekCell = [&](int row) {
+    if (weekNumbers) out << Cell(weeks.CellAt(row, 0), false, color);
+  };
   const toolkit::Grid& heading = view.HeadGrid();
+  weekCell(0);
   for (int c = 0; c < heading.Cols(); ++c) {
     toolkit::GridCell cell = heading.CellAt(0, c);
     cell.text = cell.text.substr(0, 2);
@@ -104,6 +123,7 @@ void DrawFace(const view::CalendarView& view, std::ostream& out, bool color) {
   out << '\n';
   const toolkit::Grid& grid = view.CalGrid();
   for (int r = 0; r < grid.Rows(); ++r) {
+    weekCell(r + 1);
     for (int c = 0; c < grid.Cols(); ++c) {
       out << Cell(grid.CellAt(r, c), r == grid.Row() && c == grid.Col(), color);
     }
@@ -137,6 +157,8 @@ int RunShow(CommandArgs args, std::ostream& out, std::ostream& err, bool color) 
     control.SetMonthRange(static_cast<std::int16_t>(s.monthRange));
     control.SetHolidays(request.holidays.value_or(std::string(HolidayCalendar::kDefaultText)));
     control.SetHiliteHolidays(request.hiliteHolidays);
+    control.SetShowWeekNumbers(request.weekNumbers);
+    control.SetShowToday(request.markToday);
     control.SetDateSelected(fixedClock.Today());
     if (control.DateSelected() != fixedClock.Today()) {
       err << "orvanta show: " << control::kDateOutOfRangeMessage << '\n';
@@ -147,7 +169,7 @@ int RunShow(CommandArgs args, std::ostream& out, std::ostream& err, bool color) 
     err << "orvanta show: " << e.what() << '\n';
     return kSomeDatesFailed;
   }
-  DrawFace(placed.View(), out, color && !request.noColor);
+  DrawFace(placed.View(), request.weekNumbers, out, color && !request.noColor);
   return kAllAnswered;
 }
 

@@ -57,6 +57,8 @@ TEST(ContextMenuTree, HoldsEveryItemInMenuOrderWithItsFirstCaption) {
             "  mnuLOFM \"Length Of Fiscal Months\"\n"
             "    mnuLOFM1 \"4-4-5\"\n"
             "    mnuLOFM2 \"13x4\"\n"
+            "    mnuLOFM3 \"4-5-4\"\n"
+            "    mnuLOFM4 \"5-4-4\"\n"
             "  mnuFWIY \"First Week In Year\"\n"
             "    mnuFWIY1 \"1+ Days \"\n"
             "    mnuFWIY2 \"2+ Days\"\n"
@@ -69,6 +71,7 @@ TEST(ContextMenuTree, HoldsEveryItemInMenuOrderWithItsFirstCaption) {
             "  mnuHiliteHolidays \"Hilite Holidays\"\n"
             "  mnuShowDateStatistics \"Show Date Statistics\"\n"
             "  mnuSkipToSameDayNumber \"Skip To Same Day #\"\n"
+            "  mnuToday \"Go to Today\"\n"
             "  mnuDummy2 \"-\"\n"
             "  mnuHoliday \"<Holiday>\"\n"
             "    mnuWeekend \"<Weekend>\"\n"
@@ -110,7 +113,7 @@ TEST(ContextMenuChecks, EachOptionGroupMarksTheValueInForce) {
     int count;
   } groups[] = {
       {"CalendarType", "mnuCTYP", 2},      {"FirstDayOfWeek", "mnuFDOW", 7},
-      {"FirstMonthOfYear", "mnuFMOY", 12}, {"LengthOfFiscalMonth", "mnuLOFM", 2},
+      {"FirstMonthOfYear", "mnuFMOY", 12}, {"LengthOfFiscalMonth", "mnuLOFM", 4},
       {"FirstWeekInYear", "mnuFWIY", 7},
   };
   for (const auto& g : groups) {

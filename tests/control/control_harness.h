@@ -55,6 +55,12 @@ class FakeView final : public ViewOperations {
   }
   std::optional<std::pair<int, int>> ListedYears() const override { return listed; }
   void FocusDayGrid() override { calls.emplace_back("FocusDayGrid"); }
+  void SetShowWeekNumbers(bool show) override {
+    calls.push_back(std::string("SetShowWeekNumbers(") + (show ? "true" : "false") + ")");
+  }
+  void SetShowToday(bool show) override {
+    calls.push_back(std::string("SetShowToday(") + (show ? "true" : "false") + ")");
+  }
 
   std::vector<std::string> calls;
   std::optional<std::pair<int, int>> listed = std::pair{1996, 2004};

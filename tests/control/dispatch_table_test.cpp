@@ -18,7 +18,7 @@ using toolkit::Variant;
 
 TEST(DispatchTable, EveryPutComesRightBeforeItsGet) {
   const auto members = Members();
-  ASSERT_EQ(members.size(), 79U);  // 22 read-write, 29 read-only, 6 methods
+  ASSERT_EQ(members.size(), 85U);  // 24 read-write, 29 read-only, 8 methods
   for (std::size_t i = 0; i < members.size(); ++i) {
     const MemberInfo& m = members[i];
     SCOPED_TRACE(m.name);
@@ -28,11 +28,52 @@ TEST(DispatchTable, EveryPutComesRightBeforeItsGet) {
     EXPECT_EQ(members[i + 1].name, m.name);
     EXPECT_EQ(members[i + 1].dispId, m.dispId);
     EXPECT_EQ(members[i + 1].type, m.type);
-    // The property browser lists only these two of the read-write ones.
-    EXPECT_EQ(m.browsable, m.name == "DateSelected" || m.name == "Enabled");
+    // The property browser lists only these of the read-write ones.
+    EXPECT_EQ(m.browsable, m.name == "DateSelected" || m.name == "Enabled" ||
+                               m.name == "ShowWeekNumbers" || m.name == "ShowToday");
   }
   EXPECT_EQ(members.front().name, "DateSelected");
-  EXPECT_EQ(members.back().name, "NextWorkDay");
+  EXPECT_EQ(members.back().name, "AddWorkDays");
+}
+
+// The added members follow the original ones, with ids of their own range.
+TEST(DispatchTable, AddedMembersFollowNextWorkDay) {
+  const struct {
+    std::string_view name;
+    MemberKind kind;
+    std::int32_t dispId;
+    std::string_view type;
+    std::vector<std::string_view> parameterTypes;
+  } added[] = {
+      {"ShowWeekNumbers", MemberKind::PropPut, 0x4F560001, "Boolean", {}},
+      {"ShowWeekNumbers", MemberKind::PropGet, 0x4F560001, "Boolean", {}},
+      {"ShowToday", MemberKind::PropPut, 0x4F560002, "Boolean", {}},
+      {"ShowToday", MemberKind::PropGet, 0x4F560002, "Boolean", {}},
+      {"WorkDaysBetween", MemberKind::Method, 0x4F560003, "Long", {"Date", "Date"}},
+      {"AddWorkDays", MemberKind::Method, 0x4F560004, "Date", {"Date", "Long"}},
+  };
+  const auto members = Members();
+  const MemberInfo* next = FindMember("NextWorkDay", MemberKind::Method);
+  ASSERT_NE(next, nullptr);
+  std::size_t at = static_cast<std::size_t>(next - members.data()) + 1;
+  ASSERT_EQ(members.size() - at, std::size(added));
+  for (const auto& a : added) {
+    const MemberInfo& m = members[at++];
+    SCOPED_TRACE(m.name);
+    EXPECT_EQ(m.name, a.name);
+    EXPECT_EQ(m.kind, a.kind);
+    EXPECT_EQ(m.dispId, a.dispId);
+    EXPECT_EQ(m.type, a.type);
+    EXPECT_TRUE(m.browsable);
+    EXPECT_NE(m.helpString, "");
+    std::vector<std::string_view> types;
+    for (const ParameterInfo& p : m.parameters) {
+      EXPECT_FALSE(p.optional);
+      types.push_back(p.type);
+    }
+    EXPECT_EQ(types, a.parameterTypes);
+    EXPECT_EQ(FindMember(a.dispId, a.kind), &m);
+  }
 }
 
 // Read-write and read-only properties split the gets between them, in
@@ -48,10 +89,10 @@ TEST(DispatchTable, PropertiesSortByAccess) {
   };
   const std::vector<std::string> readWrite = names(PropertyAccess::ReadWrite);
   const std::vector<std::string> readOnly = names(PropertyAccess::ReadOnly);
-  ASSERT_EQ(readWrite.size(), 22U);
+  ASSERT_EQ(readWrite.size(), 24U);
   ASSERT_EQ(readOnly.size(), 29U);
   EXPECT_EQ(readWrite.front(), "DateSelected");
-  EXPECT_EQ(readWrite.back(), "Enabled");
+  EXPECT_EQ(readWrite.back(), "ShowToday");
   EXPECT_EQ(readOnly.front(), "DaysInYear");
   EXPECT_EQ(readOnly.back(), "PreviousYear");
   for (const std::string& name : readOnly) {
@@ -241,6 +282,76 @@ TEST(DispatchInvoke, ErrorsOfTheControlPassUnchanged) {
   EXPECT_THROW(CallMethod(h.control, "NextWorkDay", args), NoWorkDayError);
 }
 
+// Dates take serial numbers as other Date arguments do; Days rounds half
+// to even and must fit a Long.
+TEST(DispatchInvoke, WorkDayArithmetic) {
+  const Date friday = Date::FromCivil(2000, 1, 7);
+  const struct {
+    std::string_view method;
+    std::vector<Variant> args;
+    Variant result;
+  } cases[] = {
+      // Monday 3 .. Sunday 9 January 2000 and back.
+      {"WorkDaysBetween",
+       {Variant(Date::FromCivil(2000, 1, 3)), Variant(Date::FromCivil(2000, 1, 9))},
+       Variant(std::int32_t{5})},
+      {"workdaysbetween",
+       {Variant(Date::FromCivil(2000, 1, 9)), Variant(Date::FromCivil(2000, 1, 3))},
+       Variant(std::int32_t{-5})},
+      {"WorkDaysBetween",
+       {Variant(testing::kFirstOf2000), Variant(testing::kFirstOf2000)},
+       Variant(std::int32_t{0})},
+      // 36532 is Friday 7 January 2000; the time of day plays no part.
+      {"WorkDaysBetween",
+       {Variant(std::int32_t{36532}), Variant(36532.75)},
+       Variant(std::int32_t{1})},
+      {"AddWorkDays",
+       {Variant(friday), Variant(std::int32_t{1})},
+       Variant(Date::FromCivil(2000, 1, 10))},
+      {"AddWorkDays",
+       {Variant(Date::FromCivil(2000, 1, 10)), Variant(std::int16_t{-1})},
+       Variant(friday)},
+      {"AddWorkDays",
+       {Variant(testing::kFirstOf2000), Variant(std::int32_t{0})},
+       Variant(testing::kFirstOf2000)},
+      {"AddWorkDays",
+       {Variant(Date::FromSerial(36532, 0.25)), Variant(2.5)},
+       Variant(Date::FromSerial(36536, 0.25))},
+      {"AddWorkDays", {Variant(friday), Variant(3.5)}, Variant(Date::FromCivil(2000, 1, 13))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.method));
+    ControlHarness h;
+    std::vector<Variant> args = c.args;
+    EXPECT_EQ(CallMethod(h.control, c.method, args), c.result);
+    EXPECT_EQ(h.site.notifications, std::vector<std::string>{});
+  }
+}
+
+TEST(DispatchInvoke, WorkDayArithmeticRefusals) {
+  ControlHarness h;
+  const auto call = [&](std::string_view method, std::vector<Variant> args) {
+    return CallMethod(h.control, method, args);
+  };
+  const Variant saturday(testing::kFirstOf2000);
+  EXPECT_THROW(call("WorkDaysBetween", {saturday}), ArgumentCountError);
+  EXPECT_THROW(call("AddWorkDays", {saturday, Variant(std::int32_t{1}), saturday}),
+               ArgumentCountError);
+  EXPECT_THROW(call("AddWorkDays", {saturday, Variant(3e9)}), OverflowError);
+  EXPECT_THROW(call("AddWorkDays", {saturday, Variant("1")}), TypeMismatchError);
+  EXPECT_THROW(call("WorkDaysBetween", {saturday, Variant("2000-01-03")}), TypeMismatchError);
+  EXPECT_THROW(call("WorkDaysBetween", {saturday, Variant(1e7)}), OverflowError);
+  // Past the last valid date, as NextWorkDay fails there.
+  const Variant lastDay(Date::FromCivil(9999, 12, 31));
+  EXPECT_THROW(call("AddWorkDays", {lastDay, Variant(std::int32_t{1})}), DateRangeError);
+  EXPECT_THROW(
+      call("AddWorkDays", {Variant(Date::FromCivil(100, 1, 1)), Variant(std::int32_t{-1})}),
+      DateRangeError);
+  h.control.SetHolidays("1234567|");
+  EXPECT_THROW(call("AddWorkDays", {saturday, Variant(std::int32_t{1})}), NoWorkDayError);
+  EXPECT_EQ(call("WorkDaysBetween", {saturday, lastDay}), Variant(std::int32_t{0}));
+}
+
 TEST(DispatchTable, EventsAndEnumerations) {
   ASSERT_EQ(Events().size(), 3U);
   EXPECT_EQ(Events()[0].name, "NewDateSelected");
@@ -254,7 +365,7 @@ TEST(DispatchTable, EventsAndEnumerations) {
     std::string_view last;
   } enums[] = {
       {"mirtCalendarType", 2, "Regular"},       {"mirtFirstDayOfWeek", 7, "Saturday"},
-      {"mirtFirstMonthOfYear", 12, "December"}, {"mirtLengthOfFiscalMonth", 2, "Thirteen_x_Four"},
+      {"mirtFirstMonthOfYear", 12, "December"}, {"mirtLengthOfFiscalMonth", 4, "Five_Four_Four"},
       {"mirtFirstWeekInYear", 7, "Seven_Days"}, {"mirtContextMenu", 4, "Both"}};
   ASSERT_EQ(Enums().size(), std::size(enums));
   for (std::size_t i = 0; i < std::size(enums); ++i) {

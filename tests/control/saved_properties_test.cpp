@@ -20,10 +20,13 @@ class MapBag final : public toolkit::PropertyBag {
     const auto found = values.find(std::string(key));
     return found == values.end() ? defaultValue : found->second;
   }
-  void WriteProperty(std::string_view key, const Variant& value, const Variant&) override {
+  void WriteProperty(std::string_view key, const Variant& value,
+                     const Variant& defaultValue) override {
     values[std::string(key)] = value;
+    defaults[std::string(key)] = defaultValue;
   }
   std::map<std::string, Variant> values;
+  std::map<std::string, Variant> defaults;
 };
 
 TEST(WriteProperties, ANewControlSavesItsWeekendsAndKnowsThem) {
@@ -75,6 +78,67 @@ TEST(ReadProperties, ASetterThatFailsPartWayChangesNothing) {
   EXPECT_EQ(h.control.ContextMenuTree().Find("mnuFDOW1")->Checked(), true);
   // The year span read meanwhile had moved the list to today's years.
   EXPECT_EQ(h.view.listed, listed);
+}
+
+// The two keys added later default to off, so that a form saved before
+// them reads back as it was and a control with both off saves nothing new.
+TEST(SavedProperties, TheWeekColumnAndTodayMarkDefaultToOff) {
+  const struct {
+    std::string_view key;
+    bool (MirtCtl::*get)() const;
+    void (MirtCtl::*set)(bool);
+  } switches[] = {
+      {"ShowWeekNumbers", &MirtCtl::ShowWeekNumbers, &MirtCtl::SetShowWeekNumbers},
+      {"ShowToday", &MirtCtl::ShowToday, &MirtCtl::SetShowToday},
+  };
+  for (const auto& s : switches) {
+    SCOPED_TRACE(std::string(s.key));
+    const std::string key(s.key);
+    ControlHarness h;
+    MapBag saved;
+    h.control.WriteProperties(saved);
+    EXPECT_EQ(saved.defaults.at(key), Variant(false));
+    EXPECT_EQ(saved.values.at(key), Variant(false));
+
+    (h.control.*s.set)(true);
+    saved.values.clear();
+    h.control.WriteProperties(saved);
+    EXPECT_EQ(saved.values.at(key), Variant(true));
+
+    MapBag before;  // a form without the key
+    h.control.ReadProperties(before);
+    EXPECT_FALSE((h.control.*s.get)());
+    h.control.ReadProperties(saved);
+    EXPECT_TRUE((h.control.*s.get)());
+  }
+}
+
+// Every fiscal month layout survives a save and a load, check mark
+// included; a value beyond them, as a damaged form may hold, is refused as
+// the setter refuses it, and the control keeps what it had.
+TEST(ReadProperties, FiscalMonthLengthsRoundTripAndAnUnknownOneIsRefused) {
+  for (const std::int32_t length : {2, 3, 4}) {
+    SCOPED_TRACE(length);
+    ControlHarness saved;
+    saved.control.SetLengthOfFiscalMonth(length);
+    MapBag bag;
+    saved.control.WriteProperties(bag);
+    ControlHarness loaded;
+    loaded.control.ReadProperties(bag);
+    EXPECT_EQ(loaded.control.LengthOfFiscalMonth(), length);
+    const std::string checked = "mnuLOFM" + std::to_string(length);
+    EXPECT_TRUE(loaded.control.ContextMenuTree().Find(checked)->Checked());
+    EXPECT_FALSE(loaded.control.ContextMenuTree().Find("mnuLOFM1")->Checked());
+  }
+  for (const std::int32_t unknown : {0, 5}) {
+    SCOPED_TRACE(unknown);
+    ControlHarness h;
+    h.control.SetLengthOfFiscalMonth(3);
+    MapBag bag;
+    bag.values["LengthOfFiscalMonth"] = Variant(unknown);
+    h.control.ReadProperties(bag);
+    EXPECT_EQ(h.control.LengthOfFiscalMonth(), 3);
+  }
 }
 
 }  // namespace

@@ -49,6 +49,9 @@ const SetterRule kSetterRules[] = {
     {"FirstMonthOfYear", L(13), L(1), {}, {}},
     {"LengthOfFiscalMonth", L(2), L(2), {"RefreshGrid(recompute)"}, {}},
     {"LengthOfFiscalMonth", L(0), L(1), {}, {}},
+    {"LengthOfFiscalMonth", L(3), L(3), {"RefreshGrid(recompute)"}, {}},
+    {"LengthOfFiscalMonth", L(4), L(4), {"RefreshGrid(recompute)"}, {}},
+    {"LengthOfFiscalMonth", L(5), L(1), {}, {}},
     {"FirstWeekInYear", L(7), L(7), {"RefreshGrid(recompute)"}, {}},
     {"FirstWeekInYear", L(-1), L(1), {}, {}},
     {"ContextMenu", L(4), L(4), {}, {}},
@@ -74,6 +77,15 @@ const SetterRule kSetterRules[] = {
     {"HiliteHolidays", Variant(true), Variant(true), {}, {}},
     {"Holidays", Variant("17|7/4,|"), Variant("17|7/4,|"), {}, {}},
     {"Enabled", Variant(false), Variant(false), {}, {}},
+    // The view lays itself out again and redraws once it is shown.
+    {"ShowWeekNumbers",
+     Variant(true),
+     Variant(true),
+     {"SetShowWeekNumbers(true)"},
+     {"SetShowWeekNumbers(true)"}},
+    {"ShowWeekNumbers", Variant(false), Variant(false), {}, {}},
+    {"ShowToday", Variant(true), Variant(true), {"SetShowToday(true)"}, {"SetShowToday(true)"}},
+    {"ShowToday", Variant(false), Variant(false), {}, {}},
 };
 
 TEST(SetterRules, StoreOrRefuseNotifyOnceAndRedrawOnlyWhenReadyAndChanged) {

@@ -150,6 +150,20 @@ TEST_F(OpeningTest, OptionSubmenusNameTheValuesInForce) {
   EXPECT_EQ(Caption("mnuFMOY"), "FirstMonthOfYear is December");
 }
 
+TEST_F(OpeningTest, TheFiscalMonthCaptionNamesEveryLayout) {
+  const char* const names[] = {"4-4-5", "13x4", "4-5-4", "5-4-4"};
+  for (std::int32_t length = 4; length >= 1; --length) {
+    SCOPED_TRACE(length);
+    h.control.SetLengthOfFiscalMonth(length);
+    Open(kOptionsOnly, D(2000, 1, 1), kFiscal);
+    EXPECT_EQ(Caption("mnuLOFM"), std::string("LengthOfFiscalMonth is ") + names[length - 1]);
+    EXPECT_EQ(Caption("mnuLOFM" + std::to_string(length)), names[length - 1]);
+    for (int item = 1; item <= 4; ++item) {
+      EXPECT_EQ(Checked("mnuLOFM" + std::to_string(item)), item == length) << item;
+    }
+  }
+}
+
 TEST_F(OpeningTest, HolidaysOnlyLeavesTheOptionCaptionsAlone) {
   Open(kHolidaysOnly, D(2000, 1, 1));
   EXPECT_EQ(Caption("mnuCTYP"), "Calendar Type");

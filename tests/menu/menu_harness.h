@@ -29,7 +29,7 @@ struct Popup {
 
 class MenuHarness : public view::test::CalendarHarness {
  public:
-  MenuHarness() {
+  explicit MenuHarness(Date today = D(2000, 1, 15)) : CalendarHarness(today) {
     backend.onPopupMenu = [this](toolkit::MenuItem& root, toolkit::Twips x, toolkit::Twips y) {
       popups.push_back({x, y});
       if (choose.empty()) return;

@@ -33,7 +33,7 @@ TEST_F(OptionCommandTest, EveryItemAssignsItsValue) {
     int items;
   } groups[] = {
       {"mnuCTYP", &MirtCtl::CalendarType, 2},      {"mnuFDOW", &MirtCtl::FirstDayOfWeek, 7},
-      {"mnuFMOY", &MirtCtl::FirstMonthOfYear, 12}, {"mnuLOFM", &MirtCtl::LengthOfFiscalMonth, 2},
+      {"mnuFMOY", &MirtCtl::FirstMonthOfYear, 12}, {"mnuLOFM", &MirtCtl::LengthOfFiscalMonth, 4},
       {"mnuFWIY", &MirtCtl::FirstWeekInYear, 7},
   };
   for (const auto& group : groups) {

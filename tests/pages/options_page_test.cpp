@@ -100,7 +100,7 @@ TEST_F(OptionsPageTest, ListsHoldTheirEntriesWithTheValuesAsItemData) {
       {"Sunday (Default)", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
       {"January (Default)", "February", "March", "April", "May", "June", "July", "August",
        "September", "October", "November", "December"},
-      {"4-4-5 (Default)", "13x4"},
+      {"4-4-5 (Default)", "13x4", "4-5-4", "5-4-4"},
       {"1+ days (Default)", "2+ days", "3+ days ", "4+ days", "5+ days ", "6+ days ", "7   days "},
       {"None", "Holidays Only", "Options Only", "Both "},
   };
@@ -150,6 +150,28 @@ TEST_F(OptionsPageTest, LoadsTheControlsValues) {
   Open();
   EXPECT_EQ(Check("chkHilite").Value(), 0);
   EXPECT_EQ(List(0).ListIndex(), 0);
+}
+
+// Each fiscal month layout loads into its own entry, and choosing an entry
+// applies its layout to the control.
+TEST_F(OptionsPageTest, EveryFiscalMonthLayoutLoadsAndApplies) {
+  const struct {
+    std::int32_t length;
+    const char* entry;
+  } layouts[] = {{3, "4-5-4"}, {4, "5-4-4"}, {2, "13x4"}, {1, "4-4-5 (Default)"}};
+  for (const auto& layout : layouts) {
+    SCOPED_TRACE(layout.entry);
+    h.control.SetLengthOfFiscalMonth(layout.length);
+    Open();
+    EXPECT_EQ(List(3).ListIndex(), layout.length - 1);
+    EXPECT_EQ(List(3).Text(), layout.entry);
+  }
+  for (const auto& layout : layouts) {
+    SCOPED_TRACE(layout.entry);
+    List(3).UserChoose(layout.length - 1);
+    page.ApplyChanges();
+    EXPECT_EQ(h.control.LengthOfFiscalMonth(), layout.length);
+  }
 }
 
 TEST_F(OptionsPageTest, EveryEditMarksThePageChangedAndNothingOnThePageClearsIt) {

@@ -26,6 +26,8 @@ inline constexpr std::int32_t kFiscal = 1;
 inline constexpr std::int32_t kRegular = 2;
 inline constexpr std::int32_t kFourFourFive = 1;
 inline constexpr std::int32_t kThirteenByFour = 2;
+inline constexpr std::int32_t kFourFiveFour = 3;
+inline constexpr std::int32_t kFiveFourFour = 4;
 
 // The control's events as lines, in order.
 class EventLog final : public control::MirtCtlEvents {
@@ -82,7 +84,7 @@ class CalendarHarness {
   toolkit::headless::HeadlessBackend backend;
   FixedClock clock;
   EventLog log;
-  assembly::PlacedControl placed{backend, backend, clock, {nullptr, &log}};
+  assembly::PlacedControl placed{backend, backend, backend, clock, {nullptr, &log}};
   control::MirtCtl& control = placed.Control();
   CalendarView& view = placed.View();
 };

@@ -84,6 +84,39 @@ TEST(MonthGrid, FourFourFiveMonthsStartingOnTheFirstDayOfWeek) {
   EXPECT_EQ(five.CellOf(D(2000, 3, 25)), (GridCellPos{4, 6}));
 }
 
+// The retail calendar, 4-5-4 or 5-4-4 weeks from the Sunday nearest
+// 1 February: fiscal 2023 runs from 29 January 2023 to 3 February 2024.
+// A four-week month shows a week of the month before above it, as 4-4-5's
+// do; a five-week month starts in row 0.
+TEST(MonthGrid, RetailMonthsOfFourAndFiveWeeks) {
+  struct Row {
+    const char* name;
+    LengthOfFiscalMonth length;
+    Date day;
+    Date firstCell;
+  };
+  const Row rows[] = {
+      {"4-5-4, month 1 of four weeks", LengthOfFiscalMonth::Four_Five_Four, D(2023, 2, 10),
+       D(2023, 1, 22)},
+      {"4-5-4, month 2 of five weeks", LengthOfFiscalMonth::Four_Five_Four, D(2023, 3, 31),
+       D(2023, 2, 26)},
+      {"4-5-4, month 12 of a long year", LengthOfFiscalMonth::Four_Five_Four, D(2024, 2, 3),
+       D(2023, 12, 31)},
+      {"5-4-4, month 1 of five weeks", LengthOfFiscalMonth::Five_Four_Four, D(2023, 1, 29),
+       D(2023, 1, 29)},
+      {"5-4-4, month 2 of four weeks", LengthOfFiscalMonth::Five_Four_Four, D(2023, 3, 5),
+       D(2023, 2, 26)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const CalendarSettings s = Fiscal(row.length, FirstDayOfWeek::Sunday,
+                                      FirstMonthOfYear::February, FirstWeekInYear::Four_Days);
+    const DateStatistics stats = ComputeStatistics(row.day, s).statistics;
+    const MonthGrid grid = MonthGrid::ForPeriod(stats.BeginMonth, stats.EndOfMonth, s);
+    EXPECT_EQ(grid.FirstCellDate(), row.firstCell);
+  }
+}
+
 // Over many years and rules: every day of the period is on the grid, in the
 // column of its weekday as <chrono> tells it, and a 13x4 period always has
 // the week before it in row 0.
@@ -99,6 +132,10 @@ TEST(MonthGrid, SweepOfPeriodsUnderEveryLayout) {
              FirstMonthOfYear::January, FirstWeekInYear::Seven_Days),
       Fiscal(LengthOfFiscalMonth::Thirteen_x_Four, FirstDayOfWeek::Thursday,
              FirstMonthOfYear::October, FirstWeekInYear::Four_Days),
+      Fiscal(LengthOfFiscalMonth::Four_Five_Four, FirstDayOfWeek::Sunday,
+             FirstMonthOfYear::February, FirstWeekInYear::Four_Days),
+      Fiscal(LengthOfFiscalMonth::Five_Four_Four, FirstDayOfWeek::Tuesday, FirstMonthOfYear::July,
+             FirstWeekInYear::One_Day),
   };
   for (const CalendarSettings& s : layouts) {
     SCOPED_TRACE(std::to_string(static_cast<int>(s.calendarType)) + "/" +
@@ -137,6 +174,15 @@ TEST(MonthList, EntriesSuitTheCalendar) {
   EXPECT_EQ(MonthListEntries(fourFourFive)[4], "5 (May)");
   ASSERT_EQ(MonthListEntries(thirteen).size(), 13u);
   EXPECT_EQ(MonthListEntries(thirteen)[12], "13th Period");
+  for (const LengthOfFiscalMonth length :
+       {LengthOfFiscalMonth::Four_Five_Four, LengthOfFiscalMonth::Five_Four_Four}) {
+    const CalendarSettings s =
+        Fiscal(length, FirstDayOfWeek::Sunday, FirstMonthOfYear::January, FirstWeekInYear::One_Day);
+    const auto entries = MonthListEntries(s);
+    EXPECT_EQ(std::vector<std::string_view>(entries.begin(), entries.end()),
+              std::vector<std::string_view>(MonthListEntries(fourFourFive).begin(),
+                                            MonthListEntries(fourFourFive).end()));
+  }
   // A Regular calendar shows month names whatever the stored fiscal length.
   CalendarSettings regular13 = Regular();
   regular13.lengthOfFiscalMonth = LengthOfFiscalMonth::Thirteen_x_Four;
@@ -185,6 +231,62 @@ TEST(MonthList, FiscalChoiceKeepsTheWeekdayAndWeekOfThePeriod) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(FiscalChoiceDays(row.length, row.from, row.to, row.weekNumber, row.weekOfMonth),
+              row.days);
+  }
+}
+
+// The choice of another month of the same year lands where the engine's
+// month lists say that month's corresponding day is, under every layout and
+// in short and long years alike: the week within the month kept, or capped
+// at the target's weeks (4-5-4's eleventh month to the twelfth of a long
+// year keeps a fifth week, week 53).
+TEST(MonthList, FiscalChoiceAgreesWithTheEnginesMonthLists) {
+  for (const LengthOfFiscalMonth length :
+       {LengthOfFiscalMonth::Four_Four_Five, LengthOfFiscalMonth::Thirteen_x_Four,
+        LengthOfFiscalMonth::Four_Five_Four, LengthOfFiscalMonth::Five_Four_Four}) {
+    CalendarSettings s = Fiscal(length, FirstDayOfWeek::Sunday, FirstMonthOfYear::February,
+                                FirstWeekInYear::Four_Days);
+    s.monthRange = 13;
+    // Fiscal 2020 and 2023 have 53 weeks.
+    for (Date d = D(2019, 2, 3); d < D(2025, 2, 1); d = d + 1) {
+      const StatisticsResult r = ComputeStatistics(d, s);
+      const DateStatistics& stats = r.statistics;
+      const int months = length == LengthOfFiscalMonth::Thirteen_x_Four ? 13 : 12;
+      for (int to = 1; to <= months; ++to) {
+        const int from = stats.MonthNumber;
+        int expected = 0;
+        if (to > from) expected = r.laterMonths[static_cast<std::size_t>(to - from - 1)];
+        if (to < from) expected = r.priorMonths[static_cast<std::size_t>(from - to - 1)];
+        ASSERT_EQ(FiscalChoiceDays(length, from, to, stats.WeekNumber, stats.WeekOfMonth,
+                                   stats.DaysInYear / 7),
+                  expected)
+            << static_cast<int>(length) << ", " << ToIsoString(d) << " to " << to;
+      }
+    }
+  }
+}
+
+TEST(MonthList, FiscalChoiceInALongYearReachesWeek53) {
+  constexpr auto k454 = LengthOfFiscalMonth::Four_Five_Four;
+  constexpr auto k544 = LengthOfFiscalMonth::Five_Four_Four;
+  struct Row {
+    const char* name;
+    LengthOfFiscalMonth length;
+    int from, to, weekNumber, weekOfMonth, weeksInYear;
+    int days;
+  };
+  const Row rows[] = {
+      {"4-5-4, fifth week of 2 to 3", k454, 2, 3, 9, 5, 52, 28},
+      {"4-5-4, fifth week of 11 to 12, long year", k454, 11, 12, 48, 5, 53, 35},
+      {"4-5-4, fifth week of 11 to 12, short year", k454, 11, 12, 48, 5, 52, 28},
+      {"4-5-4, week 53 to 11", k454, 12, 11, 53, 5, 53, -35},
+      {"5-4-4, week 53 to 1", k544, 12, 1, 53, 5, 53, -336},
+      {"5-4-4, week 53 to 2", k544, 12, 2, 53, 5, 53, -308},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(FiscalChoiceDays(row.length, row.from, row.to, row.weekNumber, row.weekOfMonth,
+                               row.weeksInYear),
               row.days);
   }
 }

@@ -199,6 +199,105 @@ TEST(MonthListChoice, FiscalChoiceKeepsWeekdayAndWeekOfThePeriod) {
   }
 }
 
+// The retail calendar: weeks from Sunday, the year from the Sunday nearest
+// 1 February, so that fiscal month 1 is the "2 (Feb)" entry. Fiscal 2023
+// runs from 29 January 2023 to 3 February 2024, 53 weeks; under 4-5-4 its
+// month 2 ("3 (Mar)") has five weeks from 26 February, under 5-4-4 its
+// month 1 five weeks from 29 January.
+void MakeRetail(CalendarHarness& h, std::int32_t length) {
+  h.control.SetLengthOfFiscalMonth(length);
+  h.control.SetFirstMonthOfYear(2);
+  h.control.SetFirstWeekInYear(4);
+}
+
+TEST(QuarterPatterns, MonthStepsKeepTheWeekdayAndCapTheWeek) {
+  enum Input { kPlus, kMinus, kMonthsDown, kMonthsUp };
+  struct Row {
+    const char* name;
+    std::int32_t length;
+    Date start;
+    Input input;
+    Date expected;
+    const char* entry;
+  };
+  const Row rows[] = {
+      {"4-5-4, plus from the fifth week of 2", kFourFiveFour, D(2023, 3, 31), kPlus, D(2023, 4, 28),
+       "4 (Apr)"},
+      {"4-5-4, minus from the fifth week of 2", kFourFiveFour, D(2023, 3, 31), kMinus,
+       D(2023, 2, 24), "2 (Feb)"},
+      {"4-5-4, spinner to the next month", kFourFiveFour, D(2023, 3, 31), kMonthsDown,
+       D(2023, 4, 28), "4 (Apr)"},
+      {"4-5-4, spinner to the previous month", kFourFiveFour, D(2023, 3, 31), kMonthsUp,
+       D(2023, 2, 24), "2 (Feb)"},
+      {"4-5-4, minus from week 53", kFourFiveFour, D(2024, 2, 3), kMinus, D(2023, 12, 30),
+       "12 (Dec)"},
+      {"5-4-4, plus from the fifth week of 1", kFiveFourFour, D(2023, 3, 3), kPlus, D(2023, 3, 31),
+       "3 (Mar)"},
+      {"5-4-4, plus from week 53 into a five-week month", kFiveFourFour, D(2024, 2, 3), kPlus,
+       D(2024, 3, 9), "2 (Feb)"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CalendarHarness h(D(2023, 6, 15));  // years 2019..2027
+    MakeRetail(h, row.length);
+    h.ShowOn(row.start);
+    switch (row.input) {
+      case kPlus:
+        h.Days().UserKeyUp(toolkit::kKeyAdd, 0);
+        break;
+      case kMinus:
+        h.Days().UserKeyUp(toolkit::kKeySubtract, 0);
+        break;
+      case kMonthsDown:
+        h.MonthSpinner().UserDownClick();
+        break;
+      case kMonthsUp:
+        h.MonthSpinner().UserUpClick();
+        break;
+    }
+    EXPECT_EQ(h.Selected(), row.expected);
+    EXPECT_EQ(h.Months().Text(), row.entry);
+    EXPECT_EQ(h.log.lines, Lines{"NewDateSelected false"});
+  }
+}
+
+TEST(QuarterPatterns, MonthListChoiceKeepsTheWeekdayAndCapsTheWeek) {
+  struct Row {
+    const char* name;
+    std::int32_t length;
+    Date start;
+    const char* entry;
+    Date expected;
+    Date firstCell;
+  };
+  const Row rows[] = {
+      {"4-5-4, fifth week of 2 to 3", kFourFiveFour, D(2023, 3, 31), "4 (Apr)", D(2023, 4, 28),
+       D(2023, 3, 26)},
+      {"4-5-4, fifth week of 2 to 1", kFourFiveFour, D(2023, 3, 31), "2 (Feb)", D(2023, 2, 24),
+       D(2023, 1, 22)},
+      {"4-5-4, fifth week of 2 to 5", kFourFiveFour, D(2023, 3, 31), "6 (Jun)", D(2023, 6, 30),
+       D(2023, 5, 28)},
+      {"4-5-4, first week of 1 to 2", kFourFiveFour, D(2023, 1, 30), "3 (Mar)", D(2023, 2, 27),
+       D(2023, 2, 26)},
+      // The long year's month 12 has a fifth week: week 53.
+      {"4-5-4, fifth week of 11 to 12", kFourFiveFour, D(2023, 12, 29), "1 (Jan)", D(2024, 2, 2),
+       D(2023, 12, 31)},
+      {"5-4-4, fifth week of 1 to 2", kFiveFourFour, D(2023, 3, 3), "3 (Mar)", D(2023, 3, 31),
+       D(2023, 2, 26)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CalendarHarness h(D(2023, 6, 15));
+    MakeRetail(h, row.length);
+    h.ShowOn(row.start);
+    h.Months().UserChoose(h.MonthEntry(row.entry));
+    EXPECT_EQ(h.Selected(), row.expected);
+    EXPECT_EQ(h.Months().Text(), row.entry);
+    EXPECT_EQ(h.FirstCellDate(), row.firstCell);
+    EXPECT_EQ(Weekday(h.Selected(), 1), Weekday(row.start, 1));
+  }
+}
+
 TEST(MonthListChoice, FiscalChoiceBeyondTheListedYearsReloadsThem) {
   CalendarHarness h;  // years 1996..2004
   h.control.SetLengthOfFiscalMonth(kThirteenByFour);

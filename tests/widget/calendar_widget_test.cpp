@@ -71,6 +71,8 @@ class CalendarWidgetTest final : public QObject {
   void invokeReachesEveryKindOfMember();
   void invokeRefusals_data();
   void invokeRefusals();
+  void workDayArithmetic();
+  void weekColumnAndTodayMarkAreDesignableAndSaved();
   void savedPropertiesRoundTrip();
   void refusedMapChangesNothing_data();
   void refusedMapChangesNothing();
@@ -108,6 +110,11 @@ void CalendarWidgetTest::setterRepairsAsTheAutomationPut_data() {
   row("first day of week", "firstDayOfWeek", 7, "FirstDayOfWeek", 7, 7);
   row("first month out of range kept", "firstMonthOfYear", 13, "FirstMonthOfYear", 13, 1);
   row("fiscal month length", "lengthOfFiscalMonth", 2, "LengthOfFiscalMonth", 2, 2);
+  row("fiscal month length by name", "lengthOfFiscalMonth", "FourFiveFour", "LengthOfFiscalMonth",
+      3, 3);
+  row("fiscal month length 5-4-4", "lengthOfFiscalMonth", 4, "LengthOfFiscalMonth", 4, 4);
+  row("fiscal month length out of range kept", "lengthOfFiscalMonth", 5, "LengthOfFiscalMonth", 5,
+      1);
   row("first week in year", "firstWeekInYear", 4, "FirstWeekInYear", 4, 4);
   row("year span", "yearSpan", 10, "YearSpan", 10, 10);
   row("year span out of range kept", "yearSpan", 0, "YearSpan", 0, 4);
@@ -123,6 +130,8 @@ void CalendarWidgetTest::setterRepairsAsTheAutomationPut_data() {
   row("switch off", "hiliteHolidays", false, "HiliteHolidays", false, false);
   row("skip to same day number", "skipToSameDayNumber", true, "SkipToSameDayNumber", true, true);
   row("holidays", "holidays", "17|7/4,|", "Holidays", "17|7/4,|", "17|7/4,|");
+  row("week numbers", "showWeekNumbers", true, "ShowWeekNumbers", true, true);
+  row("today mark", "showToday", true, "ShowToday", 1, true);
 }
 
 void CalendarWidgetTest::setterRepairsAsTheAutomationPut() {
@@ -290,6 +299,63 @@ void CalendarWidgetTest::invokeRefusals() {
 
   QCOMPARE(widget->invoke(member, args), QVariant());
   QCOMPARE(FirstArguments(errors), QStringList{error});
+}
+
+// The invokables and invoke agree; Saturday 15 January 2000 is today.
+void CalendarWidgetTest::workDayArithmetic() {
+  const auto widget = ShownWidget();
+  QVERIFY(widget);
+  widget->setHolidays("17|1/17,|");  // Monday 17 January a holiday
+  QSignalSpy errors(widget.get(), &CalendarWidget::automationError);
+
+  QCOMPARE(widget->workDaysBetween(QDate(2000, 1, 10), QDate(2000, 1, 21)), 9);
+  QCOMPARE(widget->workDaysBetween(QDate(2000, 1, 21), QDate(2000, 1, 10)), -9);
+  QCOMPARE(widget->invoke("workdaysbetween", {"2000-01-10", QDate(2000, 1, 21)}), QVariant(9));
+  QCOMPARE(widget->addWorkDays(kToday, 1), QDate(2000, 1, 18));
+  QCOMPARE(widget->addWorkDays(QDate(2000, 1, 18), -1), QDate(2000, 1, 14));
+  QCOMPARE(widget->addWorkDays(kToday, 0), kToday);
+  QCOMPARE(widget->invoke("AddWorkDays", {kToday, 2}), QVariant(QDate(2000, 1, 19)));
+  // A time of day is kept.
+  const QDateTime evening(kToday, QTime(18, 0));
+  QCOMPARE(widget->invoke("AddWorkDays", {evening, 1}),
+           QVariant(QDateTime(QDate(2000, 1, 18), QTime(18, 0))));
+  int count = 0;
+  QVERIFY(QMetaObject::invokeMethod(widget.get(), "workDaysBetween", Q_RETURN_ARG(int, count),
+                                    Q_ARG(QDate, kToday), Q_ARG(QDate, kToday)));
+  QCOMPARE(count, 0);
+  QCOMPARE(errors.count(), 0);
+
+  // Refusals: an invalid date and no result within the valid dates.
+  QCOMPARE(widget->addWorkDays(QDate(9999, 12, 31), 1), QDate());
+  QCOMPARE(widget->workDaysBetween(QDate(), kToday), 0);
+  QCOMPARE(widget->invoke("AddWorkDays", {kToday}), QVariant());
+  QCOMPARE(FirstArguments(errors).size(), 3);
+  QCOMPARE(FirstArguments(errors).at(2),
+           QString("Wrong number of arguments for AddWorkDays: 1 given"));
+}
+
+void CalendarWidgetTest::weekColumnAndTodayMarkAreDesignableAndSaved() {
+  const auto widget = ShownWidget();
+  QVERIFY(widget);
+  const QMetaObject& meta = *widget->metaObject();
+  for (const char* name : {"showWeekNumbers", "showToday"}) {
+    const QMetaProperty property = meta.property(meta.indexOfProperty(name));
+    QVERIFY2(property.isDesignable() && property.isWritable() && property.hasNotifySignal(), name);
+    QCOMPARE(widget->property(name), QVariant(false));
+  }
+  // Off, neither is saved; on, each under its automation name (a newly
+  // placed control saves its HiliteHolidays as well).
+  const QVariantMap placed = widget->saveProperties();
+  QCOMPARE(placed, (QVariantMap{{"HiliteHolidays", false}}));
+  widget->setShowWeekNumbers(true);
+  widget->setShowToday(true);
+  const QVariantMap saved = widget->saveProperties();
+  QCOMPARE(saved, (QVariantMap{
+                      {"HiliteHolidays", false}, {"ShowWeekNumbers", true}, {"ShowToday", true}}));
+  QVERIFY(widget->restoreProperties({}));
+  QVERIFY(!widget->showWeekNumbers() && !widget->showToday());
+  QVERIFY(widget->restoreProperties(saved));
+  QVERIFY(widget->showWeekNumbers() && widget->showToday());
 }
 
 void CalendarWidgetTest::savedPropertiesRoundTrip() {

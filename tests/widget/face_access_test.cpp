@@ -38,6 +38,24 @@ QColor PixelAt(QWidget& widget, QPoint point) {
   return widget.grab().toImage().pixelColor(point);
 }
 
+// A day cell and a few pixels around it, whatever the widths of the last
+// column and row.
+QRect AroundCell(const QWidget& grid, int row, int col) {
+  return QRect(col * grid.width() / 7, row * grid.height() / 6, grid.width() / 7, grid.height() / 6)
+      .adjusted(-8, -8, 8, 8)
+      .intersected(grid.rect());
+}
+
+int PixelsOf(const QImage& image, const QRect& rect, const QColor& colour) {
+  int count = 0;
+  for (int y = rect.top(); y <= rect.bottom(); ++y) {
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+      if (image.pixelColor(x, y) == colour) ++count;
+    }
+  }
+  return count;
+}
+
 }  // namespace
 
 class FaceAccessTest final : public QObject {
@@ -52,6 +70,8 @@ class FaceAccessTest final : public QObject {
   void headingMenuLeavesTheFocusOnTheDayGrid();
   void dayGridIsATableOfDates();
   void spinnerButtonsAreNamedByDirection();
+  void weekColumnPaintsBesideTheGrids();
+  void todayMarkDiffersFromAPlainCell();
   void sharpAtAnyScale();
 
  private:
@@ -203,6 +223,71 @@ void FaceAccessTest::spinnerButtonsAreNamedByDirection() {
     up->click();
     QCOMPARE(widget_->dateSelected(), c.afterUp);
   }
+}
+
+// January 2000 from Sunday 26 December: weeks 1 to 6 of the fiscal year
+// that begins that day.
+void FaceAccessTest::weekColumnPaintsBesideTheGrids() {
+  QWidget& weeks = Child(*widget_, "WeekGrid");
+  QWidget& days = DayGrid();
+  QWidget& heading = Child(*widget_, "HeadGrid");
+  QCOMPARE(weeks.width(), 0);
+  widget_->setShowWeekNumbers(true);
+  QVERIFY(weeks.width() > 0);
+  QCOMPARE(days.x(), weeks.x() + weeks.width());
+  QCOMPARE(heading.x(), days.x());
+  QCOMPARE(weeks.y(), heading.y());
+  QCOMPARE(weeks.geometry().bottom(), days.geometry().bottom());
+  QCOMPARE(weeks.focusPolicy(), Qt::NoFocus);
+
+  // Each row of days has a number on the heading's colour; the corner
+  // beside the heading has none.
+  const QImage image = weeks.grab().toImage();
+  const QColor headingBack = PixelAt(heading, {2, 2});
+  const int rowHeight = days.height() / 6;
+  for (int r = 0; r <= 6; ++r) {
+    const int top = r == 0 ? 0 : days.y() - weeks.y() + (r - 1) * rowHeight;
+    const QRect inner(3, top + 3, weeks.width() - 6,
+                      (r == 0 ? days.y() - weeks.y() : rowHeight) - 6);
+    QCOMPARE(image.pixelColor(inner.topLeft()), headingBack);
+    const int painted = inner.width() * inner.height() - PixelsOf(image, inner, headingBack);
+    QVERIFY2((painted > 0) == (r > 0), qPrintable(QString::number(r)));
+  }
+
+  QAccessibleInterface* column = QAccessible::queryAccessibleInterface(&weeks);
+  QVERIFY(column != nullptr);
+  QCOMPARE(column->text(QAccessible::Name), QStringLiteral("Week numbers"));
+  QCOMPARE(column->tableInterface()->cellAt(3, 0)->text(QAccessible::Name),
+           QStringLiteral("Week 3"));
+
+  // A click on the column selects nothing.
+  const QDate selected = widget_->dateSelected();
+  QTest::mouseClick(&weeks, Qt::LeftButton, {}, QPoint(weeks.width() / 2, weeks.height() / 2));
+  QCOMPARE(widget_->dateSelected(), selected);
+
+  widget_->setShowWeekNumbers(false);
+  QCOMPARE(weeks.width(), 0);
+  QCOMPARE(days.x(), 0);
+}
+
+// Today, the 15th, is row 2, column 6. Its frame is black on the white
+// of the month's days, and shows on the selection's fill as well.
+void FaceAccessTest::todayMarkDiffersFromAPlainCell() {
+  QWidget& grid = DayGrid();
+  widget_->setDateSelected(QDate(2000, 1, 12));
+  const QRect today = AroundCell(grid, 2, 6);
+  const QColor black(0, 0, 0);
+  const int plain = PixelsOf(grid.grab().toImage(), today, black);
+  widget_->setShowToday(true);
+  const int marked = PixelsOf(grid.grab().toImage(), today, black);
+  QVERIFY2(marked > plain + today.width(),
+           qPrintable(QStringLiteral("%1 %2").arg(plain).arg(marked)));
+
+  widget_->setDateSelected(QDate(2000, 1, 15));
+  const QImage selectedMarked = grid.grab().toImage().copy(today);
+  widget_->setShowToday(false);
+  const QImage selectedPlain = grid.grab().toImage().copy(today);
+  QVERIFY(selectedMarked != selectedPlain);
 }
 
 // Drawn for the screen's device pixels: a grid line one logical pixel wide

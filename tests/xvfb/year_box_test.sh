@@ -8,74 +8,9 @@
 set -euo pipefail
 
 probe=$1
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "skipped: $tool is not installed (tools/install-deps installs it)"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-pids=()
-finish() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap finish EXIT
-
-# The first display from :71 on that nobody holds.
-display=
-for n in $(seq 71 120); do
-  [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 50); do
-    [[ -e /tmp/.X11-unix/X$n ]] && break
-    kill -0 "$xvfb" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$xvfb" 2>/dev/null && [[ -e /tmp/.X11-unix/X$n ]]; then
-    pids+=("$xvfb")
-    display=:$n
-    break
-  fi
-done
-if [[ -z $display ]]; then
-  echo "FAIL: no X display could be started" >&2
-  cat "$work/xvfb.log" >&2
-  exit 1
-fi
-export DISPLAY=$display
-export QT_QPA_PLATFORM=xcb
-
-out=$work/probe.out
-"$probe" >"$out" 2>"$work/probe.err" &
-pids+=("$!")
-
-fail() {
-  echo "FAIL: $*" >&2
-  echo "--- what the probe reported:" >&2
-  cat "$out" >&2
-  echo "--- its errors:" >&2
-  cat "$work/probe.err" >&2
-  exit 1
-}
-
-# Waits up to 10 s for a line matching the pattern after line $1 of the
-# report.
-wait_for() {
-  local from=$1 pattern=$2
-  for _ in $(seq 100); do
-    tail -n +"$((from + 1))" "$out" | grep -q -- "$pattern" && return 0
-    sleep 0.1
-  done
-  fail "no line '$pattern' after line $from"
-}
-lines() { wc -l <"$out"; }
-# Lets the probe take what was typed.
-settle() { sleep 0.5; }
+source "$(dirname "${BASH_SOURCE[0]}")/x_window.sh"
+start_display
+start_probe "$probe"
 
 wait_for 0 '^ready '
 read -r _ x y < <(grep '^ready ' "$out")

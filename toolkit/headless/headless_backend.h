@@ -24,59 +24,13 @@
 #include <vector>
 
 #include "toolkit/control_site.h"
-#include "toolkit/form.h"
+#include "toolkit/form_factory.h"
 #include "toolkit/grid_base.h"
+#include "toolkit/headless/headless_form.h"
+#include "toolkit/headless/headless_widget.h"
 #include "toolkit/widget_factory.h"
 
 namespace orvanta::toolkit::headless {
-
-class HeadlessBackend;
-
-// Shared state of the headless widgets: name, bounds, tooltip, focus. A
-// widget makes itself known to its backend for as long as it lives; should
-// the backend die first, its widgets go on without one (and have no focus).
-class HeadlessWidgetBase {
- public:
-  HeadlessWidgetBase(HeadlessBackend& backend, std::string name, Widget& self);
-  ~HeadlessWidgetBase();
-  HeadlessWidgetBase(const HeadlessWidgetBase&) = delete;
-  HeadlessWidgetBase& operator=(const HeadlessWidgetBase&) = delete;
-
- protected:
-  void TakeFocus();
-  bool Focused() const;
-
-  // RaiseEvent, by the name the widgets use.
-  template <typename Handler, typename... Args>
-  static void Raise(const Handler& handler, Args&&... args) {
-    RaiseEvent(handler, std::forward<Args>(args)...);
-  }
-
-  HeadlessBackend* backend_;  // nullptr once the backend is gone
-  std::string name_;
-  Rect bounds_;
-  std::string toolTip_;
-
- private:
-  friend class HeadlessBackend;
-};
-
-// The Widget part of a headless widget, written once. Widgets that fix
-// part of their size override SetBounds.
-template <typename Interface>
-class HeadlessWidget : public Interface, protected HeadlessWidgetBase {
- public:
-  HeadlessWidget(HeadlessBackend& backend, std::string name)
-      : HeadlessWidgetBase(backend, std::move(name), static_cast<Widget&>(*this)) {}
-
-  const std::string& Name() const override { return name_; }
-  Rect Bounds() const override { return bounds_; }
-  void SetBounds(const Rect& bounds) override { bounds_ = bounds; }
-  const std::string& ToolTip() const override { return toolTip_; }
-  void SetToolTip(std::string text) override { toolTip_ = std::move(text); }
-  void SetFocus() override { TakeFocus(); }
-  bool HasFocus() const override { return Focused(); }
-};
 
 class HeadlessGrid final : public HeadlessWidget<GridBase> {
  public:
@@ -105,8 +59,8 @@ class HeadlessGrid final : public HeadlessWidget<GridBase> {
   void UserMouseUp(int button, int shift, Twips x, Twips y);
 
   // The grid as plain text: one line a row, each ending in '\n', cells
-  // separated by blanks, the current cell in brackets and italic cells
-  // between slashes: "1 /2/ [3]\n".
+  // separated by blanks, the current cell in brackets, italic cells
+  // between slashes and framed cells after an asterisk: "1 /2/ [*3]\n".
   std::string ToString() const;
 
  private:
@@ -179,144 +133,9 @@ class HeadlessSpinner final : public HeadlessWidget<Spinner> {
   void UserDownClick();
 };
 
-// --- Forms and their controls.
-
-class HeadlessForm;
-
-// What every control on a form knows of its form. A form that goes first
-// leaves its controls without one.
-class HeadlessFormChild {
- public:
-  explicit HeadlessFormChild(const HeadlessForm* parent) : parent_(parent) {}
-  virtual ~HeadlessFormChild() = default;
-  HeadlessFormChild(const HeadlessFormChild&) = delete;
-  HeadlessFormChild& operator=(const HeadlessFormChild&) = delete;
-  const HeadlessForm* ParentForm() const { return parent_; }
-
- private:
-  friend class HeadlessForm;
-  const HeadlessForm* parent_;
-};
-
-// A control on a form: a headless widget that knows its form.
-template <typename Interface>
-class HeadlessFormWidget : public HeadlessWidget<Interface>, public HeadlessFormChild {
- public:
-  HeadlessFormWidget(HeadlessBackend& backend, std::string name, const HeadlessForm* parent)
-      : HeadlessWidget<Interface>(backend, std::move(name)), HeadlessFormChild(parent) {}
-};
-
-class HeadlessForm final : public HeadlessFormWidget<Form> {
- public:
-  HeadlessForm(HeadlessBackend& backend, std::string name);
-  ~HeadlessForm() override;
-
-  const std::string& Caption() const override { return caption_; }
-  void SetCaption(std::string caption) override { caption_ = std::move(caption); }
-  const FormFrame& Frame() const override { return frame_; }
-  void SetFrame(FormFrame frame) override { frame_ = std::move(frame); }
-  // Tells the backend's onShowModal, which stands for the person in front
-  // of the form; the form is closed when the host returns (at once when
-  // there is no host). Showing a form that is shown is std::logic_error.
-  void ShowModal() override;
-  void Unload() override { visible_ = false; }
-  bool Visible() const override { return visible_; }
-
-  // Input as a user gives it: Enter chooses the visible default button, if
-  // the form has one.
-  void UserPressEnter();
-
- private:
-  std::string caption_;
-  FormFrame frame_;
-  bool visible_ = false;
-};
-
-class HeadlessLabel final : public HeadlessFormWidget<Label> {
- public:
-  using HeadlessFormWidget::HeadlessFormWidget;
-  const std::string& Caption() const override { return caption_; }
-  void SetCaption(std::string caption) override { caption_ = std::move(caption); }
-  Colour ForeColor() const override { return foreColor_; }
-  void SetForeColor(Colour colour) override { foreColor_ = colour; }
-
- private:
-  std::string caption_;
-  Colour foreColor_ = 0;
-};
-
-class HeadlessTextBox final : public HeadlessFormWidget<TextBox> {
- public:
-  HeadlessTextBox(HeadlessBackend& backend, std::string name, const HeadlessForm* parent,
-                  TextBoxStyle style);
-  const TextBoxStyle& Style() const override { return style_; }
-  const std::string& Text() const override { return text_; }
-  void SetText(std::string text) override;
-
-  // Input as a user gives it: selects the whole text and types text over
-  // it (one Change when the text differs).
-  void UserReplaceText(std::string text);
-
- private:
-  TextBoxStyle style_;
-  std::string text_;
-};
-
-class HeadlessCheckBox final : public HeadlessFormWidget<CheckBox> {
- public:
-  using HeadlessFormWidget::HeadlessFormWidget;
-  const std::string& Caption() const override { return caption_; }
-  void SetCaption(std::string caption) override { caption_ = std::move(caption); }
-  int Value() const override { return value_; }
-  void SetValue(int value) override;
-
-  // Input as a user gives it: a click toggles the box.
-  void UserClick();
-
- private:
-  std::string caption_;
-  int value_ = kUnchecked;
-};
-
-class HeadlessCommandButton final : public HeadlessFormWidget<CommandButton> {
- public:
-  using HeadlessFormWidget::HeadlessFormWidget;
-  const std::string& Caption() const override { return caption_; }
-  void SetCaption(std::string caption) override { caption_ = std::move(caption); }
-  bool Visible() const override { return visible_; }
-  void SetVisible(bool visible) override { visible_ = visible; }
-  bool IsDefault() const override { return default_; }
-  void SetDefault(bool isDefault) override { default_ = isDefault; }
-
-  // Input as a user gives it: a click on a hidden button is
-  // std::logic_error.
-  void UserClick();
-
- private:
-  std::string caption_;
-  bool visible_ = true;
-  bool default_ = false;
-};
-
-class HeadlessPicture final : public HeadlessFormWidget<Picture> {
- public:
-  using HeadlessFormWidget::HeadlessFormWidget;
-  const std::string& Image() const override { return image_; }
-  void SetImage(std::string resource) override { image_ = std::move(resource); }
-  bool HasBorder() const override { return border_; }
-  void SetBorder(bool border) override { border_ = border; }
-  bool AutoSize() const override { return autoSize_; }
-  void SetAutoSize(bool autoSize) override { autoSize_ = autoSize; }
-
- private:
-  std::string image_;
-  bool border_ = true;
-  bool autoSize_ = false;
-};
-
-// The factory and the site of one headless control. The host's callbacks
+// The factories and the site of one headless control. The host's callbacks
 // answer what a real container would show to a person.
-class HeadlessBackend final : public WidgetFactory, public ControlSite {
+class HeadlessBackend final : public WidgetFactory, public FormFactory, public ControlSite {
  public:
   static constexpr Size kScreen{19200, 14400};
 
@@ -325,9 +144,12 @@ class HeadlessBackend final : public WidgetFactory, public ControlSite {
   HeadlessBackend(const HeadlessBackend&) = delete;
   HeadlessBackend& operator=(const HeadlessBackend&) = delete;
 
+  // The control's face (headless_backend.cpp and the widgets' files).
   std::unique_ptr<Grid> CreateGrid(std::string name, int rows, int cols) override;
   std::unique_ptr<ComboBox> CreateComboBox(std::string name, ComboStyle style) override;
   std::unique_ptr<Spinner> CreateSpinner(std::string name) override;
+
+  // Forms and their controls (headless_form.cpp, headless_form_controls.cpp).
   std::unique_ptr<Form> CreateForm(std::string name) override;
   std::unique_ptr<Label> CreateLabel(Form& parent, std::string name) override;
   std::unique_ptr<TextBox> CreateTextBox(Form& parent, std::string name,
@@ -339,6 +161,7 @@ class HeadlessBackend final : public WidgetFactory, public ControlSite {
   std::unique_ptr<ComboBox> CreateComboBox(Form& parent, std::string name,
                                            ComboStyle style) override;
 
+  // The site.
   void PropertyChanged(std::string_view name) override;
   bool Enabled() const override { return enabled_; }
   void SetEnabled(bool enabled) override { enabled_ = enabled; }

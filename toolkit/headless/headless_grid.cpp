@@ -39,6 +39,7 @@ std::string HeadlessGrid::ToString() const {
     for (int c = 0; c < Cols(); ++c) {
       const GridCell& cell = Cell(r, c);
       std::string shown = cell.italic ? "/" + cell.text + "/" : cell.text;
+      if (cell.framed) shown = "*" + shown;
       if (r == Row() && c == Col()) shown = "[" + shown + "]";
       if (c > 0) text += ' ';
       text += shown;

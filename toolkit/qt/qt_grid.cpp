@@ -121,6 +121,26 @@ int VirtualKey(const QKeyEvent& event) {
   }
 }
 
+// Black on light colours, white on dark ones, by the colour's luminance
+// (ITU-R BT.601 weights), so that a frame shows on any cell.
+QColor ContrastingColour(const QColor& colour) {
+  const int luminance = (299 * colour.red() + 587 * colour.green() + 114 * colour.blue()) / 1000;
+  return luminance < 128 ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+// Two pixels wide, just inside the cell's grid lines.
+void PaintCellFrame(QPainter& painter, const QRect& inner, const QColor& fill) {
+  constexpr int kFrameWidth = 2;
+  if (inner.width() <= 2 * kFrameWidth || inner.height() <= 2 * kFrameWidth) return;
+  const QColor colour = ContrastingColour(fill);
+  painter.fillRect(QRect(inner.left(), inner.top(), inner.width(), kFrameWidth), colour);
+  painter.fillRect(
+      QRect(inner.left(), inner.bottom() - kFrameWidth + 1, inner.width(), kFrameWidth), colour);
+  painter.fillRect(QRect(inner.left(), inner.top(), kFrameWidth, inner.height()), colour);
+  painter.fillRect(QRect(inner.right() - kFrameWidth + 1, inner.top(), kFrameWidth, inner.height()),
+                   colour);
+}
+
 }  // namespace
 
 QtGrid::QtGrid(QtBackend& backend, QWidget& parent, std::string name, int rows, int cols)
@@ -227,8 +247,9 @@ void QtGrid::Paint(QPainter& painter, bool focused) {
       // The current cell is the one mark of the selection: filled, so that
       // it shows whether or not the grid has the focus.
       const bool current = focusable_ && r == Row() && c == Col();
-      painter.fillRect(rect, current ? palette.color(QPalette::Highlight)
-                                     : PaintedColour(cell.backColor, palette));
+      const QColor fill =
+          current ? palette.color(QPalette::Highlight) : PaintedColour(cell.backColor, palette);
+      painter.fillRect(rect, fill);
       painter.fillRect(QRect(rect.right(), top, 1, height), lineColour);
       painter.fillRect(QRect(left, rect.bottom(), width, 1), lineColour);
       if (!cell.text.empty()) {
@@ -242,6 +263,7 @@ void QtGrid::Paint(QPainter& painter, bool focused) {
                            QString::fromStdString(cell.text));
         }
       }
+      if (cell.framed) PaintCellFrame(painter, inner, fill);
     }
   }
 

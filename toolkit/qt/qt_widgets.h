@@ -108,8 +108,9 @@ class QtGridView;
 // A grid painted by itself: cells with their colours and a grey grid line
 // on the right and bottom of each cell. The current cell is filled with the
 // palette's selection colours, with a focus frame on top while the grid has
-// the focus. A grid that is not focusable (a heading) takes no focus and
-// marks no current cell.
+// the focus. A framed cell has a two-pixel frame in black or white, as
+// stands out from its fill. A grid that is not focusable (a heading) takes
+// no focus and marks no current cell.
 //
 // Assistive tools see the grid as a table of its cells, each named by its
 // text unless the owner names it better.

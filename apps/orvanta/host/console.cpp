@@ -1,10 +1,12 @@
 #include "apps/orvanta/host/console.h"
 
+#include <algorithm>
 #include <ostream>
 #include <vector>
 
 #include "apps/common/form_file.h"
 #include "apps/common/json_text.h"
+#include "apps/common/json_writer.h"
 #include "apps/orvanta/argument_scanner.h"
 #include "apps/orvanta/command.h"
 #include "apps/orvanta/host/console_about.h"
@@ -16,7 +18,7 @@
 #include "control/saved_properties.h"
 #include "engine/holiday_calendar.h"
 
-namespace orvanta::cli {
+namespace orvanta::cli::host {
 namespace {
 
 using toolkit::Variant;
@@ -40,43 +42,106 @@ std::vector<std::string_view> Words(std::string_view text) {
   return words;
 }
 
+// The ARGs of `call`, separated by blanks; a JSON string ("a b") is one ARG
+// with its blanks. A method of at most one parameter takes the whole rest
+// as its one ARG, as it always has.
+std::vector<std::string_view> CallArguments(std::string_view name, std::string_view text) {
+  if (text.empty()) return {};
+  const control::MemberInfo* method = control::FindMember(name, control::MemberKind::Method);
+  if (method == nullptr || method->parameters.size() <= 1) return {text};
+  std::vector<std::string_view> args;
+  while (!text.empty()) {
+    std::size_t end = text.find(' ');
+    if (text.front() == '"') {
+      std::size_t closed = 0;
+      try {
+        static_cast<void>(common::ReadJsonString(text, closed));
+        if (closed == text.size() || text[closed] == ' ') end = closed;
+      } catch (const common::JsonSyntaxError&) {
+        // Left to the value's own reading, which names the fault.
+      }
+    }
+    args.push_back(text.substr(0, end));
+    text = end < text.size() ? text.substr(end) : std::string_view();
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+  }
+  return args;
+}
+
 int WholeNumber(std::string_view text, int lowest, int highest, std::string_view what) {
   if (const auto number = ParseNumber(text, lowest, highest)) return *number;
   throw UsageError(std::string(what) + " must be a whole number from " + std::to_string(lowest) +
                    " to " + std::to_string(highest) + ", not " + QuoteArgument(text));
 }
 
-void AppendBounds(std::string& out, const toolkit::Widget& widget, bool last) {
+// The members of a widget's bounds, for an object its caller writes.
+void WriteBoundsMembers(common::JsonWriter& json, const toolkit::Widget& widget) {
   const toolkit::Rect bounds = widget.Bounds();
-  out += "{\"Left\": ";
-  AppendTwips(out, bounds.left);
-  out += ", \"Top\": ";
-  AppendTwips(out, bounds.top);
-  out += ", \"Width\": ";
-  AppendTwips(out, bounds.width);
-  out += ", \"Height\": ";
-  AppendTwips(out, bounds.height);
-  if (last) out += '}';
+  json.Key("Left").Double(bounds.left);
+  json.Key("Top").Double(bounds.top);
+  json.Key("Width").Double(bounds.width);
+  json.Key("Height").Double(bounds.height);
 }
 
-void AppendGridLayout(std::string& out, const toolkit::Grid& grid) {
-  AppendBounds(out, grid, false);
-  out += ", \"ColWidth\": [";
-  for (int c = 0; c < grid.Cols(); ++c) {
-    if (c > 0) out += ", ";
-    AppendTwips(out, grid.ColWidth(c));
-  }
-  out += "], \"RowHeight\": [";
-  for (int r = 0; r < grid.Rows(); ++r) {
-    if (r > 0) out += ", ";
-    AppendTwips(out, grid.RowHeight(r));
-  }
-  out += "]}";
+void WriteBounds(common::JsonWriter& json, const toolkit::Widget& widget) {
+  json.BeginObject();
+  WriteBoundsMembers(json, widget);
+  json.EndObject();
 }
 
-void AppendList(std::string& out, const toolkit::ComboBox& list) {
-  out += "{\"ListIndex\": " + std::to_string(list.ListIndex()) + ", \"Text\": ";
-  host::AppendJsonString(out, list.Text());
+void WriteGridLayout(common::JsonWriter& json, const toolkit::Grid& grid) {
+  json.BeginObject();
+  WriteBoundsMembers(json, grid);
+  json.Key("ColWidth").BeginArray();
+  for (int c = 0; c < grid.Cols(); ++c) json.Double(grid.ColWidth(c));
+  json.EndArray();
+  json.Key("RowHeight").BeginArray();
+  for (int r = 0; r < grid.Rows(); ++r) json.Double(grid.RowHeight(r));
+  json.EndArray();
+  json.EndObject();
+}
+
+// The members of a list's choice, for an object its caller writes.
+void WriteListMembers(common::JsonWriter& json, const toolkit::ComboBox& list) {
+  json.Key("ListIndex").Integer(list.ListIndex());
+  json.Key("Text").String(list.Text());
+}
+
+void WriteList(common::JsonWriter& json, const toolkit::ComboBox& list) {
+  json.BeginObject();
+  WriteListMembers(json, list);
+  json.EndObject();
+}
+
+// The year list, with the first and last year it holds (null when empty).
+void WriteYearList(common::JsonWriter& json, const view::CalendarView& view) {
+  const auto years = view.ListedYears();
+  json.BeginObject();
+  WriteListMembers(json, view.CboYears());
+  json.Key("First");
+  if (years) {
+    json.Integer(years->first);
+  } else {
+    json.Null();
+  }
+  json.Key("Last");
+  if (years) {
+    json.Integer(years->second);
+  } else {
+    json.Null();
+  }
+  json.EndObject();
+}
+
+void WriteCell(common::JsonWriter& json, const toolkit::GridCell& cell) {
+  json.BeginObject();
+  json.Key("Text").String(cell.text);
+  json.Key("ForeColor").Integer(cell.foreColor);
+  json.Key("BackColor").Integer(cell.backColor);
+  json.Key("Italic").Boolean(cell.italic);
+  // The day grid frames today's cell alone, and only while ShowToday is on.
+  if (cell.framed) json.Key("Today").Boolean(true);
+  json.EndObject();
 }
 
 }  // namespace
@@ -126,7 +191,7 @@ std::unique_ptr<Console::Placed> Console::Place(const toolkit::PropertyBag* save
   };
   backend.SetScaleSize(kPlacedSize);
   placed->placement = std::make_unique<assembly::PlacedControl>(
-      backend, backend, clock_, assembly::Placement{saved, &placed->printer});
+      backend, backend, backend, clock_, assembly::Placement{saved, &placed->printer});
   placed->control = &placed->placement->Control();
   placed->view = &placed->placement->View();
   return placed;
@@ -137,14 +202,14 @@ void Console::NewControl() {
 }
 
 void Console::LoadControl(const std::filesystem::path& path) {
-  const host::FormPropertyBag bag = host::LoadForm(path);
+  const common::FormPropertyBag bag = common::LoadForm(path);
   try {
     placed_ = Place(&bag);
   } catch (const control::SavedPropertyError& e) {
     if (e.Key().empty()) throw;
     // Named by the file and the value's place, as a parse error is.
-    throw host::FormFileError(bag.Where(e.Key()) + ": \"" + e.Key() + "\": expected " +
-                              e.Expected());
+    throw common::FormFileError(bag.Where(e.Key()) + ": \"" + e.Key() + "\": expected " +
+                                e.Expected());
   }
 }
 
@@ -168,7 +233,7 @@ void Console::Run(std::string_view line) {
     } else if (command == "load") {
       try {
         LoadControl(std::string(arguments));
-      } catch (const host::FormFileError& e) {
+      } catch (const common::FormFileError& e) {
         PrintError(e.what());
       } catch (const control::SavedPropertyError& e) {
         PrintError(e.what());
@@ -232,11 +297,11 @@ void Console::Run(std::string_view line) {
 
 void Console::Save(std::string_view file) {
   if (file.empty()) throw UsageError("save needs a FILE");
-  host::FormPropertyBag bag;
+  common::FormPropertyBag bag;
   placed_->control->WriteProperties(bag);
   try {
-    host::SaveForm(bag, std::string(file));
-  } catch (const host::FormFileError& e) {
+    common::SaveForm(bag, std::string(file));
+  } catch (const common::FormFileError& e) {
     PrintError(e.what());
   }
 }
@@ -256,21 +321,19 @@ void Console::Get(std::string_view arguments) {
   if (arguments.empty() || arguments.find(' ') != std::string_view::npos) {
     throw UsageError("get needs one NAME");
   }
-  std::string json;
-  AppendConsoleJson(json, control::GetProperty(*placed_->control, arguments));
-  Print(json);
+  Print(ConsoleJson(control::GetProperty(*placed_->control, arguments)));
 }
 
 void Console::Call(std::string_view arguments) {
-  const auto [name, argument] = SplitWord(arguments);
+  const auto [name, rest] = SplitWord(arguments);
   if (name.empty()) throw UsageError("call needs a method NAME");
   std::vector<Variant> args;
-  if (!argument.empty()) args.push_back(ParseConsoleValue(argument));
+  for (const std::string_view argument : CallArguments(name, rest)) {
+    args.push_back(ParseConsoleValue(argument));
+  }
   const Variant result = control::CallMethod(*placed_->control, name, args);
   if (result.IsEmpty()) return;
-  std::string json;
-  AppendConsoleJson(json, result);
-  Print(json);
+  Print(ConsoleJson(result));
 }
 
 void Console::Click(std::string_view arguments) {
@@ -347,56 +410,58 @@ void Console::PrintGrid() {
   const control::ControlState& state = placed_->control->State();
   const view::CalendarView& view = *placed_->view;
   const toolkit::Grid& grid = view.CalGrid();
-  std::string json = "{\"FirstCellDate\": ";
-  host::AppendJsonString(json, ToIsoString(state.firstCellDate));
-  json += ", \"SelectedRow\": " + std::to_string(state.selectedRow) +
-          ", \"SelectedCol\": " + std::to_string(state.selectedCol) +
-          ", \"Row\": " + std::to_string(grid.Row()) + ", \"Col\": " + std::to_string(grid.Col()) +
-          ", \"Heading\": [";
-  for (int c = 0; c < view.HeadGrid().Cols(); ++c) {
-    if (c > 0) json += ", ";
-    host::AppendJsonString(json, view.HeadGrid().CellAt(0, c).text);
-  }
-  json += "], \"cboMonths\": ";
-  AppendList(json, view.CboMonths());
-  json += "}, \"cboYears\": ";
-  AppendList(json, view.CboYears());
-  const auto years = view.ListedYears();
-  json += ", \"First\": " + (years ? std::to_string(years->first) : std::string("null")) +
-          ", \"Last\": " + (years ? std::to_string(years->second) : std::string("null")) +
-          "}, \"Cells\": [";
+  common::JsonWriter json;
+  json.BeginObject();
+  json.Key("FirstCellDate").String(ToIsoString(state.firstCellDate));
+  json.Key("SelectedRow").Integer(state.selectedRow);
+  json.Key("SelectedCol").Integer(state.selectedCol);
+  json.Key("Row").Integer(grid.Row());
+  json.Key("Col").Integer(grid.Col());
+  json.Key("Heading").BeginArray();
+  for (int c = 0; c < view.HeadGrid().Cols(); ++c) json.String(view.HeadGrid().CellAt(0, c).text);
+  json.EndArray();
+  json.Key("cboMonths");
+  WriteList(json, view.CboMonths());
+  json.Key("cboYears");
+  WriteYearList(json, view);
+  json.Key("Cells").BeginArray();
   for (int r = 0; r < grid.Rows(); ++r) {
-    json += r > 0 ? ", [" : "[";
-    for (int c = 0; c < grid.Cols(); ++c) {
-      const toolkit::GridCell cell = grid.CellAt(r, c);
-      json += c > 0 ? ", {\"Text\": " : "{\"Text\": ";
-      host::AppendJsonString(json, cell.text);
-      json += ", \"ForeColor\": " + std::to_string(cell.foreColor) +
-              ", \"BackColor\": " + std::to_string(cell.backColor) +
-              ", \"Italic\": " + (cell.italic ? "true}" : "false}");
-    }
-    json += ']';
+    json.BeginArray();
+    for (int c = 0; c < grid.Cols(); ++c) WriteCell(json, grid.CellAt(r, c));
+    json.EndArray();
   }
-  json += "]}";
-  Print(json);
+  json.EndArray();
+  if (placed_->control->ShowWeekNumbers()) {
+    json.Key("WeekNumbers").BeginArray();
+    for (const int number : view.WeekNumbers()) json.Integer(number);
+    json.EndArray();
+  }
+  json.EndObject();
+  Print(json.Text());
 }
 
 void Console::PrintLayout() {
   const view::CalendarView& view = *placed_->view;
-  std::string json = "{\"updnMonths\": ";
-  AppendBounds(json, view.UpdnMonths(), true);
-  json += ", \"cboMonths\": ";
-  AppendBounds(json, view.CboMonths(), true);
-  json += ", \"updnYears\": ";
-  AppendBounds(json, view.UpdnYears(), true);
-  json += ", \"cboYears\": ";
-  AppendBounds(json, view.CboYears(), true);
-  json += ", \"HeadGrid\": ";
-  AppendGridLayout(json, view.HeadGrid());
-  json += ", \"CalGrid\": ";
-  AppendGridLayout(json, view.CalGrid());
-  json += '}';
-  Print(json);
+  common::JsonWriter json;
+  json.BeginObject();
+  json.Key("updnMonths");
+  WriteBounds(json, view.UpdnMonths());
+  json.Key("cboMonths");
+  WriteBounds(json, view.CboMonths());
+  json.Key("updnYears");
+  WriteBounds(json, view.UpdnYears());
+  json.Key("cboYears");
+  WriteBounds(json, view.CboYears());
+  json.Key("HeadGrid");
+  WriteGridLayout(json, view.HeadGrid());
+  json.Key("CalGrid");
+  WriteGridLayout(json, view.CalGrid());
+  if (placed_->control->ShowWeekNumbers()) {
+    json.Key("WeekColumn");
+    WriteBounds(json, view.WeekGrid());
+  }
+  json.EndObject();
+  Print(json.Text());
 }
 
-}  // namespace orvanta::cli
+}  // namespace orvanta::cli::host

@@ -12,7 +12,7 @@
 #include "apps/orvanta/host/console.h"
 #include "support/console_fixture.h"
 
-namespace orvanta::cli {
+namespace orvanta::cli::host {
 namespace {
 
 class ConsoleTest : public testing::ConsoleFixture {
@@ -106,6 +106,8 @@ TEST_F(ConsoleTest, ASavedControlLoadsBackWithEveryKey) {
       {"Holidays", "\"7|12/25,|;2000:1/3,\""},
       {"ContextMenu", std::to_string(pick(1, 4))},
       {"SkipToSameDayNumber", flag()},
+      {"ShowWeekNumbers", flag()},
+      {"ShowToday", flag()},
   };
   for (const auto& [name, value] : values) console_.Run("set " + name + " " + value);
   const auto path = TempFile("round-trip.json");
@@ -125,7 +127,38 @@ TEST_F(ConsoleTest, AFormWithOneKeyLoadsTheDefaultsForTheRest) {
   EXPECT_EQ(Get("HiliteHolidays"), "true");
   EXPECT_EQ(Get("Holidays"), "\"17|\"");
   EXPECT_EQ(Get("YearSpan"), "4");
+  EXPECT_EQ(Get("ShowWeekNumbers"), "false");
+  EXPECT_EQ(Get("ShowToday"), "false");
   std::filesystem::remove(path);
+}
+
+// A method of two parameters takes its ARGs separated by blanks; one of a
+// single parameter still takes the whole rest of the line.
+TEST_F(ConsoleTest, CallTakesSeveralArgumentsSeparatedByBlanks) {
+  const struct {
+    std::string_view line;
+    std::string_view printed;
+  } cases[] = {
+      {"call WorkDaysBetween 2024-12-20 2025-01-10", "13"},
+      {"call workdaysbetween   2025-01-10  2024-12-20 ", "-13"},
+      {"call AddWorkDays 2024-12-24 10", "\"2025-01-10\""},
+      {"call AddWorkDays 2024-12-24T09:30:00 -2", "\"2024-12-20T09:30:00\""},
+      {"call AddWorkDays 2024-12-24 0.5", "\"2024-12-24\""},
+      {"call AddWorkDays 2024-12-24", "error Wrong number of arguments for AddWorkDays: 1 given"},
+      {"call AddWorkDays 2024-12-24 1 2",
+       "error Wrong number of arguments for AddWorkDays: 3 given"},
+      {"call WorkDaysBetween 2024-12-20 \"x y\"", "error Type mismatch"},
+      {"call AddWorkDays 9999-12-31 1",
+       "error adding 1 work days to 9999-12-31 leaves the valid dates 0100-01-01..9999-12-31"},
+      // The whole rest is the one ARG of NextWorkDay, as before.
+      {"call NextWorkDay 2000-01-01 2000-01-02", "error Type mismatch"},
+      {"call NextWorkDay 2000-01-01", "\"2000-01-03\""},
+  };
+  Run({"set Holidays \"17|12/25,12/26,1/1,|\""});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(Run({c.line}), Lines{std::string(c.printed)});
+  }
 }
 
 TEST_F(ConsoleTest, AMalformedFormIsRefusedAndTheControlKeptAsItWas) {
@@ -170,4 +203,4 @@ TEST_F(ConsoleTest, TypingAYearMovesTheDateAtTheFourthDigit) {
 }
 
 }  // namespace
-}  // namespace orvanta::cli
+}  // namespace orvanta::cli::host

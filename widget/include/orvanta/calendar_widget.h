@@ -72,6 +72,9 @@ class ORVANTA_WIDGETS_EXPORT CalendarWidget : public QWidget {
   Q_PROPERTY(
       bool hiliteHolidays READ hiliteHolidays WRITE setHiliteHolidays NOTIFY hiliteHolidaysChanged)
   Q_PROPERTY(QString holidays READ holidays WRITE setHolidays NOTIFY holidaysChanged)
+  Q_PROPERTY(bool showWeekNumbers READ showWeekNumbers WRITE setShowWeekNumbers NOTIFY
+                 showWeekNumbersChanged)
+  Q_PROPERTY(bool showToday READ showToday WRITE setShowToday NOTIFY showTodayChanged)
 
   // Read-only figures of the selected date: they change with newDateSelected.
   Q_PROPERTY(int daysInYear READ daysInYear NOTIFY newDateSelected DESIGNABLE false)
@@ -129,7 +132,13 @@ class ORVANTA_WIDGETS_EXPORT CalendarWidget : public QWidget {
     December
   };
   Q_ENUM(MonthOfYear)
-  enum FiscalMonthLength { FourFourFive = 1, ThirteenByFour = 2 };
+  // Weeks per month of each quarter, or thirteen periods of four weeks.
+  enum FiscalMonthLength {
+    FourFourFive = 1,
+    ThirteenByFour = 2,
+    FourFiveFour = 3,
+    FiveFourFour = 4
+  };
   Q_ENUM(FiscalMonthLength)
   // How many days of the first week must lie in the new fiscal year.
   enum FirstWeekRule { OneDay = 1, TwoDays, ThreeDays, FourDays, FiveDays, SixDays, SevenDays };
@@ -191,6 +200,12 @@ class ORVANTA_WIDGETS_EXPORT CalendarWidget : public QWidget {
   void setHiliteHolidays(bool hilite);
   QString holidays() const;
   void setHolidays(const QString& text);
+  // A week-number column left of the day grid; a mark on today's cell and
+  // "Go to Today" in the context menu's options.
+  bool showWeekNumbers() const;
+  void setShowWeekNumbers(bool show);
+  bool showToday() const;
+  void setShowToday(bool show);
 
   int daysInYear() const;
   int dayOfYear() const;
@@ -227,6 +242,13 @@ class ORVANTA_WIDGETS_EXPORT CalendarWidget : public QWidget {
   // says why).
   Q_INVOKABLE QDate nextWorkDay(const QDate& date) const;
   Q_INVOKABLE QDate previousWorkDay(const QDate& date) const;
+  // The work days from one date to the other, both counted; negative when
+  // to is before from. 0 for an invalid date (automationError says why).
+  Q_INVOKABLE int workDaysBetween(const QDate& from, const QDate& to) const;
+  // The days-th work day after date (before it for negative days), date
+  // itself for 0; an invalid QDate when the result leaves the valid dates
+  // or there is no work day (automationError says why).
+  Q_INVOKABLE QDate addWorkDays(const QDate& date, int days) const;
 
   // Any member of the automation interface by its name (in any case), with
   // the automation console's conversions: no argument gets a property, one
@@ -291,6 +313,8 @@ class ORVANTA_WIDGETS_EXPORT CalendarWidget : public QWidget {
   void dullBackColorChanged(const QColor& colour);
   void hiliteHolidaysChanged(bool hilite);
   void holidaysChanged(const QString& text);
+  void showWeekNumbersChanged(bool show);
+  void showTodayChanged(bool show);
 
  protected:
   void changeEvent(QEvent* event) override;
