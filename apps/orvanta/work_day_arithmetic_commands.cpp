@@ -13,6 +13,7 @@
 #include "apps/orvanta/command_preamble.h"
 #include "apps/orvanta/date_argument.h"
 #include "apps/orvanta/output_buffer.h"
+#include "apps/orvanta/work_day_commands.h"
 #include "engine/holiday_calendar.h"
 
 namespace orvanta::cli {
@@ -68,11 +69,7 @@ void PrintHelp(std::ostream& out, std::string_view usage, std::string_view answe
       << "\n"
       << answer << "Dates are YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS with years 0100..9999.\n"
       << "\n"
-      << "  --holidays TEXT   weekend digits (1 = Sunday .. 7 = Saturday), \"|\",\n"
-      << "                    standard holidays, \"|\", per-year holidays, e.g.\n"
-      << "                    \"17|7/4,12/25,|;2000:1/3,\" (default \"17|\")\n"
-      << "  --help            this text\n"
-      << "\n"
+      << kHolidaysOptionHelp << "\n"
       << "An answer that cannot be given prints \"error: MESSAGE\". Exit status: 0\n"
       << "answered, 1 an error line, 2 bad arguments.\n";
 }

@@ -45,11 +45,7 @@ void PrintHelp(std::ostream& out, std::string_view name, std::string_view answer
       << "Prints " << answer << " for each DATE, one line each. Dates are\n"
       << "YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS with years 0100..9999.\n"
       << "\n"
-      << "  --holidays TEXT   weekend digits (1 = Sunday .. 7 = Saturday), \"|\",\n"
-      << "                    standard holidays, \"|\", per-year holidays, e.g.\n"
-      << "                    \"17|7/4,12/25,|;2000:1/3,\" (default \"17|\")\n"
-      << "  --help            this text\n"
-      << "\n"
+      << kHolidaysOptionHelp << "\n"
       << "A date that cannot be answered prints \"error: MESSAGE\" on its line and the\n"
       << "others are still answered. Exit status: 0 every date answered, 1 some\n"
       << "dates got an error line, 2 bad arguments.\n";
