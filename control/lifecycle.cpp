@@ -1,5 +1,6 @@
 // The control runtime's notifications: creation, design defaults, saved
 // properties read and written, shown, resized.
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -10,8 +11,44 @@
 #include "control/mirt_ctl.h"
 #include "control/saved_properties.h"
 #include "engine/date_operations.h"
+#include "engine/statistics.h"
 
 namespace orvanta::control {
+namespace {
+
+// The years the year list reaches; a day outside has no page of its own.
+constexpr int kFirstListedYear = 102;
+constexpr int kLastListedYear = 9998;
+// Far more than the days between a date near the ends and the nearest date
+// whose statistics fit (a fiscal year and its neighbours).
+constexpr int kNearestSearchDays = 800;
+
+bool StatisticsFit(Date d, const CalendarSettings& settings) {
+  try {
+    static_cast<void>(ComputeStatistics(d, settings));
+    return true;
+  } catch (const DateRangeError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+Date MirtCtl::NearestSelectableDate(Date wanted) const {
+  const Date first = Date::FromCivil(kFirstListedYear, 1, 1);
+  const Date last = Date::FromCivil(kLastListedYear, 12, 31);
+  const CalendarSettings settings = Settings();
+  if (wanted >= first && wanted.Midnight() <= last && StatisticsFit(wanted, settings))
+    return wanted;
+  const Date start = std::clamp(wanted.Midnight(), first, last);
+  for (int distance = 0; distance <= kNearestSearchDays; ++distance) {
+    for (const Date d : {start - distance, start + distance}) {
+      if (d >= first && d <= last && StatisticsFit(d, settings)) return d;
+    }
+  }
+  throw DateRangeError("no date near " + ToIsoString(wanted) +
+                       " has statistics within the valid dates");
+}
 
 void MirtCtl::Initialize() {
   state_.ready = false;
@@ -30,7 +67,9 @@ void MirtCtl::Initialize() {
     view_->RefreshHeading();
     view_->LoadMonthList();
   }
-  if (state_.dateSelected.Serial() == 0) state_.dateSelected = clock_.Today();
+  if (state_.dateSelected.Serial() == 0) {
+    state_.dateSelected = NearestSelectableDate(clock_.Today());
+  }
   GetDateStatistics(state_.dateSelected);
 }
 
@@ -39,6 +78,10 @@ void MirtCtl::InitProperties() {
   state_.yearSpan = 4;
   state_.monthRange = 12;
   state_.contextMenu = static_cast<std::int16_t>(ContextMenuKind::None);
+  // A new control knows the weekends a saved one reads by default, so that
+  // its work-day answers do not change when it is saved and loaded.
+  state_.holidays = std::string(HolidayCalendar::kDefaultText);
+  state_.holidayCalendar = HolidayCalendar(state_.holidays);
 }
 
 void MirtCtl::ReadProperties(const toolkit::PropertyBag& bag) {
@@ -58,8 +101,13 @@ void MirtCtl::ReadProperties(const toolkit::PropertyBag& bag) {
       view_ != nullptr ? view_->ListedYears().value_or(noList) : noList;
   state_.ready = false;
   try {
+    readingProperties_ = true;
     for (const auto& assign : assignments) assign();
+    readingProperties_ = false;
+    // The figures a host reads follow the options read.
+    StoreStatistics();
   } catch (...) {
+    readingProperties_ = false;
     state_ = before;
     state_.ready = false;
     SyncMenuChecks();

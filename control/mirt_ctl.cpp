@@ -26,7 +26,7 @@ CalendarSettings MirtCtl::Settings() const {
 void MirtCtl::GetDateStatistics(Date d, bool clicked) {
   // Computed before anything is stored, so that a date-range error leaves
   // the control as it was.
-  StatisticsResult result = ComputeStatistics(d, Settings());
+  const StatisticsResult result = ComputeStatistics(d, Settings());
   state_.dateSelected = d;
   state_.statistics = result.statistics;
   state_.priorMonths = result.priorMonths;
@@ -35,6 +35,13 @@ void MirtCtl::GetDateStatistics(Date d, bool clicked) {
     bool wasClicked = clicked;
     events_->NewDateSelected(wasClicked);
   }
+}
+
+void MirtCtl::StoreStatistics() {
+  const StatisticsResult result = ComputeStatistics(state_.dateSelected, Settings());
+  state_.statistics = result.statistics;
+  state_.priorMonths = result.priorMonths;
+  state_.laterMonths = result.laterMonths;
 }
 
 void MirtCtl::RaiseNewOptions() {

@@ -215,12 +215,26 @@ class MirtCtl {
   // first when asked). A date-range error puts back the selection, and the
   // option's old value when one is given, draws them again and passes on.
   void RedrawRecomputed(bool heading, std::int16_t* option = nullptr, std::int16_t oldValue = 0);
+  // An option that the statistics depend on changed: a shown control
+  // recomputes and redraws; one not yet shown recomputes only, so that the
+  // figures a host reads follow the options all the same. A date-range
+  // error puts the option back and passes on. Nothing happens while saved
+  // properties are read: the read recomputes once at its end.
+  void Recompute(bool heading, std::int16_t* option, std::int16_t oldValue);
+  // Stores the statistics of DateSelected under the options in force, with
+  // no redraw and no event.
+  void StoreStatistics();
+  // wanted, or when the year list cannot show it or its statistics leave
+  // the valid dates, the nearest day that the list shows and whose
+  // statistics fit (today at the ends of the dates).
+  Date NearestSelectableDate(Date wanted) const;
 
   toolkit::ControlSite& site_;
   const Clock& clock_;
   ViewOperations* view_ = nullptr;
   MirtCtlEvents* events_ = nullptr;
   ControlState state_;
+  bool readingProperties_ = false;
   std::unique_ptr<toolkit::MenuItem> menu_;
   std::function<void()> aboutBox_;
 };

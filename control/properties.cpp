@@ -88,6 +88,21 @@ void MirtCtl::RedrawRecomputed(bool heading, std::int16_t* option, std::int16_t 
   }
 }
 
+void MirtCtl::Recompute(bool heading, std::int16_t* option, std::int16_t oldValue) {
+  if (state_.ready) {
+    RedrawRecomputed(heading, option, oldValue);
+    return;
+  }
+  if (readingProperties_) return;
+  try {
+    StoreStatistics();
+  } catch (const DateRangeError&) {
+    *option = oldValue;
+    SyncMenuChecks();
+    throw;
+  }
+}
+
 // --- DateSelected
 
 void MirtCtl::SetDateSelected(Date value) {
@@ -137,8 +152,8 @@ std::int32_t MirtCtl::CalendarType() const {
 
 void MirtCtl::SetCalendarType(std::int32_t value) {
   const std::int16_t old = state_.calendarType;
-  if (Assign(state_.calendarType, InRangeOr(value, 1, 2, old), "CalendarType") && state_.ready) {
-    RedrawRecomputed(false, &state_.calendarType, old);
+  if (Assign(state_.calendarType, InRangeOr(value, 1, 2, old), "CalendarType")) {
+    Recompute(false, &state_.calendarType, old);
   }
 }
 
@@ -148,9 +163,8 @@ std::int32_t MirtCtl::FirstDayOfWeek() const {
 
 void MirtCtl::SetFirstDayOfWeek(std::int32_t value) {
   const std::int16_t old = state_.firstDayOfWeek;
-  if (Assign(state_.firstDayOfWeek, InRangeOr(value, 1, 7, old), "FirstDayOfWeek") &&
-      state_.ready) {
-    RedrawRecomputed(true, &state_.firstDayOfWeek, old);
+  if (Assign(state_.firstDayOfWeek, InRangeOr(value, 1, 7, old), "FirstDayOfWeek")) {
+    Recompute(true, &state_.firstDayOfWeek, old);
   }
 }
 
@@ -160,9 +174,8 @@ std::int32_t MirtCtl::FirstMonthOfYear() const {
 
 void MirtCtl::SetFirstMonthOfYear(std::int32_t value) {
   const std::int16_t old = state_.firstMonthOfYear;
-  if (Assign(state_.firstMonthOfYear, InRangeOr(value, 1, 12, old), "FirstMonthOfYear") &&
-      state_.ready) {
-    RedrawRecomputed(false, &state_.firstMonthOfYear, old);
+  if (Assign(state_.firstMonthOfYear, InRangeOr(value, 1, 12, old), "FirstMonthOfYear")) {
+    Recompute(false, &state_.firstMonthOfYear, old);
   }
 }
 
@@ -172,9 +185,8 @@ std::int32_t MirtCtl::LengthOfFiscalMonth() const {
 
 void MirtCtl::SetLengthOfFiscalMonth(std::int32_t value) {
   const std::int16_t old = state_.lengthOfFiscalMonth;
-  if (Assign(state_.lengthOfFiscalMonth, InRangeOr(value, 1, 4, old), "LengthOfFiscalMonth") &&
-      state_.ready) {
-    RedrawRecomputed(false, &state_.lengthOfFiscalMonth, old);
+  if (Assign(state_.lengthOfFiscalMonth, InRangeOr(value, 1, 4, old), "LengthOfFiscalMonth")) {
+    Recompute(false, &state_.lengthOfFiscalMonth, old);
   }
 }
 
@@ -184,9 +196,8 @@ std::int32_t MirtCtl::FirstWeekInYear() const {
 
 void MirtCtl::SetFirstWeekInYear(std::int32_t value) {
   const std::int16_t old = state_.firstWeekInYear;
-  if (Assign(state_.firstWeekInYear, InRangeOr(value, 1, 7, old), "FirstWeekInYear") &&
-      state_.ready) {
-    RedrawRecomputed(false, &state_.firstWeekInYear, old);
+  if (Assign(state_.firstWeekInYear, InRangeOr(value, 1, 7, old), "FirstWeekInYear")) {
+    Recompute(false, &state_.firstWeekInYear, old);
   }
 }
 
@@ -263,9 +274,19 @@ std::int16_t MirtCtl::MonthRange() const {
   return ClampMonthRange(state_.monthRange);
 }
 
-// Takes effect at the next computation of the statistics.
+// The month lists follow at once; nothing is redrawn, as the grid does not
+// show them.
 void MirtCtl::SetMonthRange(std::int16_t value) {
-  Assign(state_.monthRange, ClampMonthRange(value), "MonthRange");
+  const std::int16_t old = state_.monthRange;
+  if (!Assign(state_.monthRange, ClampMonthRange(value), "MonthRange") || readingProperties_) {
+    return;
+  }
+  try {
+    StoreStatistics();
+  } catch (const DateRangeError&) {
+    state_.monthRange = old;
+    throw;
+  }
 }
 
 // --- Colours, read at the next redraw.

@@ -136,17 +136,8 @@ const std::vector<SavedProperty>& Table() {
        [](MirtCtl& c) { return AsColour(c.BriteBackColor()); }},
       {"HiliteHolidays", Variant(true), ReadBoolean<&MirtCtl::SetHiliteHolidays>,
        [](MirtCtl& c) { return Variant(c.State().hiliteHolidays); }},
-      {"Holidays", Variant("17|"), ReadHolidays,
-       [](MirtCtl& c) {
-         // A control saved for the first time keeps the default text, and its
-         // parts with it, so that the look-ups agree with what it reads back.
-         if (c.State().holidays.empty()) {
-           ControlState& state = c.MutableState();
-           state.holidays = "17|";
-           state.holidayCalendar = HolidayCalendar(state.holidays);
-         }
-         return Variant(c.State().holidays);
-       }},
+      {"Holidays", Variant(std::string(HolidayCalendar::kDefaultText)), ReadHolidays,
+       [](MirtCtl& c) { return Variant(c.Holidays()); }},
       {"ContextMenu", Variant(I{1}), ReadLong<&MirtCtl::SetContextMenu>,
        [](MirtCtl& c) { return Variant(c.State().contextMenu); }},
       {"SkipToSameDayNumber", Variant(false), ReadBoolean<&MirtCtl::SetSkipToSameDayNumber>,

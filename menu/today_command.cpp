@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "engine/date_operations.h"
+#include "engine/statistics.h"
 #include "menu/menu_items.h"
+#include "view/calendar_lists.h"
 
 namespace orvanta::menu {
 namespace {
@@ -14,21 +16,25 @@ bool Listed(const view::CalendarView& view, int year) {
   return listed && listed->first <= year && year <= listed->second;
 }
 
+// Everything is checked before anything moves: a refused Go to Today leaves
+// the year list, the date and the grid as they were.
 void GoToToday(control::MirtCtl& control, view::CalendarView& view) {
   const Date today = control.TodayClock().Today();
   const int year = Year(today);
+  // A day the year list cannot reach stays out of reach, as for a click.
+  const view::YearList list = view::YearListFor(year, control.YearSpan());
+  if (year < list.first || year > list.last) return;
+  try {
+    static_cast<void>(ComputeStatistics(today, control.Settings()));
+  } catch (const DateRangeError&) {
+    return;
+  }
   if (!Listed(view, year)) {
     // Quietly: the reselected year list must not move the date on its own.
     const control::MirtCtl::GridBusyGuard busy(control);
     view.LoadYearList(year, control.YearSpan());
   }
-  // A day the year list cannot reach stays out of reach, as for a click.
-  if (!Listed(view, year)) return;
-  try {
-    control.GetDateStatistics(today, true);
-  } catch (const DateRangeError&) {
-    return;
-  }
+  control.GetDateStatistics(today, true);
   view.RefreshGrid(false);
 }
 

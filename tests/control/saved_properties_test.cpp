@@ -29,25 +29,60 @@ class MapBag final : public toolkit::PropertyBag {
   std::map<std::string, Variant> defaults;
 };
 
-TEST(WriteProperties, ANewControlSavesItsWeekendsAndKnowsThem) {
+// A new control reads "17|" and answers as the tool's default does; saving
+// writes what it holds and changes nothing in it.
+TEST(WriteProperties, ANewControlKnowsItsWeekendsAndSavingChangesNothing) {
   FakeSite site;
   FixedClock clock{kToday};
   MirtCtl control{site, clock};
   control.Initialize();
   control.InitProperties();
   Date saturday = Date::FromCivil(2000, 1, 1);
-  Date friday = Date::FromCivil(1999, 12, 31);
-  EXPECT_EQ(control.Holidays(), "");
-  EXPECT_FALSE(control.IsDateAHoliday(saturday));
+  Date from = Date::FromCivil(2024, 12, 20);
+  Date to = Date::FromCivil(2025, 1, 10);
+  EXPECT_EQ(control.Holidays(), "17|");
+  EXPECT_TRUE(control.IsDateAHoliday(saturday));
+  EXPECT_EQ(control.WorkDaysBetween(from, to), 16);
 
   MapBag bag;
   control.WriteProperties(bag);
   EXPECT_EQ(bag.values.at("Holidays"), Variant("17|"));
   EXPECT_EQ(control.Holidays(), "17|");
-  EXPECT_TRUE(control.IsDateAHoliday(saturday));
-  EXPECT_EQ(control.NextWorkDay(saturday), Date::FromCivil(2000, 1, 3));
-  EXPECT_EQ(control.PreviousWorkDay(saturday), friday);
-  EXPECT_EQ(control.State().holidayCalendar.Parts().weekendDays, "17");
+  EXPECT_EQ(control.WorkDaysBetween(from, to), 16);
+  EXPECT_TRUE(site.notifications.empty());
+
+  // A text emptied on purpose is saved as it is, and so read back.
+  control.SetHolidays("");
+  site.notifications.clear();
+  control.WriteProperties(bag);
+  EXPECT_EQ(bag.values.at("Holidays"), Variant(""));
+  EXPECT_EQ(control.Holidays(), "");
+  EXPECT_FALSE(control.IsDateAHoliday(saturday));
+  EXPECT_TRUE(site.notifications.empty());
+}
+
+// The year list shows 0102..9998, and a date near either end has figures
+// beyond the valid dates: a new control selects the nearest day that has a
+// page and figures.
+TEST(Initialize, TodayAtTheEndsOfTheDatesSelectsTheNearestDateWithFigures) {
+  const struct {
+    Date today;
+    Date selected;
+  } cases[] = {
+      {Date::FromCivil(9999, 12, 31), Date::FromCivil(9998, 12, 31)},
+      {Date::FromCivil(9999, 1, 1), Date::FromCivil(9998, 12, 31)},
+      {Date::FromCivil(100, 1, 1), Date::FromCivil(102, 1, 1)},
+      {Date::FromCivil(2010, 6, 15), Date::FromCivil(2010, 6, 15)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToIsoString(c.today));
+    FakeSite site;
+    FixedClock clock{c.today};
+    MirtCtl control{site, clock};
+    ASSERT_NO_THROW(control.Initialize());
+    EXPECT_EQ(control.DateSelected(), c.selected);
+    EXPECT_EQ(control.Statistics().StatsDate, c.selected);
+  }
 }
 
 TEST(ReadProperties, ASetterThatFailsPartWayChangesNothing) {

@@ -238,6 +238,30 @@ TEST(DateSelectedSetter, AHandlerThatSelectsAnotherDateWins) {
 
 // --- An option whose recomputation fails is put back.
 
+// Not shown yet, nothing is drawn, but the figures follow every option.
+TEST(OptionSetters, BeforeShownTheFiguresFollowTheOptions) {
+  ControlHarness h;
+  h.control.SetDateSelected(Date::FromCivil(2024, 5, 15));  // a Wednesday
+  h.ClearRecords();
+
+  h.control.SetCalendarType(2);
+  h.control.SetFirstDayOfWeek(2);
+  EXPECT_EQ(h.control.Statistics().BeginMonth, Date::FromCivil(2024, 5, 1));
+  EXPECT_EQ(h.control.Statistics().BeginWeek, Date::FromCivil(2024, 5, 13));
+  h.control.SetMonthRange(3);
+  EXPECT_EQ(h.control.PriorMonths().size(), 3U);
+  EXPECT_TRUE(h.view.calls.empty());
+  EXPECT_TRUE(h.events.events.empty());
+
+  // Refused as a shown control refuses: the option stays as it was.
+  h.control.SetDateSelected(Date::FromCivil(9998, 6, 15));
+  h.control.SetMonthRange(99);
+  const DateStatistics before = h.control.Statistics();
+  EXPECT_THROW(h.control.SetCalendarType(1), DateRangeError);
+  EXPECT_EQ(h.control.CalendarType(), 2);
+  EXPECT_EQ(h.control.Statistics(), before);
+}
+
 TEST(OptionSetters, ARangeErrorOnRedrawPutsTheOldValueBack) {
   ControlHarness h;
   h.control.SetCalendarType(2);

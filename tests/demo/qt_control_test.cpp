@@ -357,6 +357,7 @@ void QtControlTest::contextMenuSetsAnOptionAndMarksAWeekendDay() {
   // is under the pointer.
   Date nextSaturday = Date::FromCivil(2000, 1, 15);
   Date friday = Date::FromCivil(2000, 1, 14);
+  Control().SetHolidays("1|");  // Sundays only
   QVERIFY(!Control().IsDateAHoliday(nextSaturday));
   ChooseFromPopup(Control(), {"mnuHoliday", "mnuWeekend"});
   ClickCell(3, 1, Qt::RightButton);

@@ -87,5 +87,32 @@ TEST_F(GoToTodayBeyondTheListTest, ListsTodaysYearsFirst) {
   EXPECT_EQ(h.log.lines, (Lines{"NewDateSelected true"}));
 }
 
+// A today that the year list cannot show, or whose figures leave the valid
+// dates, is refused before anything moves: the list, the box, the date and
+// the grid stay, and the control goes on working.
+TEST(GoToTodayRefused, ChangesNothingAndLeavesTheControlWorking) {
+  for (const Date today : {D(9999, 12, 31), D(9999, 6, 1)}) {
+    SCOPED_TRACE(ToIsoString(today));
+    MenuHarness h(today);
+    h.control.SetContextMenu(kBoth);
+    h.control.SetCalendarType(kRegular);
+    h.control.SetShowToday(true);
+    h.ShowOn(D(2000, 3, 7));
+    const auto listed = h.view.ListedYears();
+    const Date firstCell = h.FirstCellDate();
+    h.ClearLogs();
+
+    h.Choose("mnuToday");
+    EXPECT_EQ(h.Selected(), D(2000, 3, 7));
+    EXPECT_EQ(h.view.ListedYears(), listed);
+    EXPECT_EQ(h.Years().Text(), "2000");
+    EXPECT_EQ(h.FirstCellDate(), firstCell);
+    EXPECT_EQ(h.log.lines, Lines{});
+
+    h.Choose("mnuToday");  // and again: still nothing
+    EXPECT_EQ(h.Selected(), D(2000, 3, 7));
+  }
+}
+
 }  // namespace
 }  // namespace orvanta::menu::test

@@ -56,7 +56,8 @@ TEST_F(ConsoleMenuTest, PrintsTheWholeMenuWithSeparatorsAndSubmenus) {
   EXPECT_NE(json.find("\"Name\": \"mnuLOFM\", \"Caption\": \"LengthOfFiscalMonth is 4-4-5\", "
                       "\"Checked\": false, \"Enabled\": false"),
             std::string::npos);
-  EXPECT_NE(json.find("\"Caption\": \"Non-Holiday: Saturday 1/1/2000\""), std::string::npos);
+  // A new control knows the weekends "17|" gives.
+  EXPECT_NE(json.find("\"Caption\": \"Holiday: Saturday 1/1/2000\""), std::string::npos);
   EXPECT_EQ(json.find("mnuXWeekend"), std::string::npos);
 }
 
@@ -80,7 +81,8 @@ TEST_F(ConsoleMenuTest, ChoosingRunsTheItemsCommandAfterTheMenuIsPrinted) {
   ASSERT_EQ(chosen.size(), 3U);
   EXPECT_EQ(chosen[1], "changed Holidays");
   EXPECT_EQ(chosen[2], "event NewOptions");
-  EXPECT_EQ(Run({"get Holidays"}), (Lines{"\"7||\""}));
+  // Saturday leaves the weekend days "17|" of a new control.
+  EXPECT_EQ(Run({"get Holidays"}), (Lines{"\"1||\""}));
 
   const Lines option = Run({"right-click grid 2 choose mnuFWIY3"});
   ASSERT_EQ(option.size(), 2U);

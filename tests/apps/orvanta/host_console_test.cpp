@@ -72,9 +72,12 @@ TEST_F(ConsoleTest, MalformedLinesStopTheRun) {
   EXPECT_EQ(Run({"# a comment", "", "   "}), Lines{});
 }
 
-TEST_F(ConsoleTest, HolidaysReadEmptyUntilTheControlIsSaved) {
-  EXPECT_EQ(Get("Holidays"), "\"\"");
-  Run({"save " + TempFile("holidays.json").string()});
+// A new control knows the weekends a saved one reads by default, and
+// saving changes nothing in it.
+TEST_F(ConsoleTest, ANewControlReadsTheDefaultWeekendsAndSavingChangesNothing) {
+  EXPECT_EQ(Get("Holidays"), "\"17|\"");
+  EXPECT_EQ(Run({"call WorkDaysBetween 2024-12-20 2025-01-10"}), (Lines{"16"}));
+  EXPECT_EQ(Run({"save " + TempFile("holidays.json").string()}), Lines{});
   EXPECT_EQ(Get("Holidays"), "\"17|\"");
   std::filesystem::remove(TempFile("holidays.json"));
 }
