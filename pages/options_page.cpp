@@ -69,6 +69,29 @@ constexpr ListLayout kLists[OptionsPage::kListCount] = {
     {"ContextMenu", {2370, 1380, 2055, 315}, kContextMenuEntries, {}},
 };
 
+// The check boxes in the order they are made (and tabbed through), each
+// with the Boolean property it edits. Options added after the first three
+// are put only when they differ, so that an Apply tells a host no more
+// than it did before they existed.
+struct SwitchLayout {
+  std::string_view name;
+  std::string_view caption;
+  std::string_view property;
+  Rect place;
+  bool putOnlyWhenChanged;
+};
+
+constexpr SwitchLayout kSwitches[OptionsPage::kSwitchCount] = {
+    {"chkHilite", "Hilite Holidays", "HiliteHolidays", {2370, 210, 1305, 195}, false},
+    {"chkStats", "Show Date Statistics", "ShowDateStatistics", {3810, 210, 1785, 195}, false},
+    {"chkSkip", "Skip To Same Day Number", "SkipToSameDayNumber", {2370, 510, 3225, 195}, false},
+    {"chkWeekNumbers", "Show Week Numbers", "ShowWeekNumbers", {2370, 3060, 1875, 195}, true},
+    {"chkToday", "Show Today", "ShowToday", {4350, 3060, 1305, 195}, true},
+};
+
+// The order in which the switches are loaded and applied.
+constexpr std::size_t kSwitchOrder[OptionsPage::kSwitchCount] = {0, 2, 1, 3, 4};
+
 std::string ListName(int index) {
   return "cboOptions(" + std::to_string(index) + ")";
 }
@@ -134,15 +157,13 @@ void OptionsPage::CreateControls(toolkit::FormFactory& factory) {
     cboOptions_[static_cast<std::size_t>(i)] = std::move(list);
   }
 
-  const auto checkBox = [&](std::string name, std::string_view caption, Rect place) {
-    auto box = factory.CreateCheckBox(*page_, std::move(name));
-    box->SetCaption(std::string(caption));
-    box->SetBounds(place);
-    return box;
-  };
-  chkHilite_ = checkBox("chkHilite", "Hilite Holidays", {2370, 210, 1305, 195});
-  chkStats_ = checkBox("chkStats", "Show Date Statistics", {3810, 210, 1785, 195});
-  chkSkip_ = checkBox("chkSkip", "Skip To Same Day Number", {2370, 510, 3225, 195});
+  for (std::size_t i = 0; i < kSwitchCount; ++i) {
+    const SwitchLayout& layout = kSwitches[i];
+    auto box = factory.CreateCheckBox(*page_, std::string(layout.name));
+    box->SetCaption(std::string(layout.caption));
+    box->SetBounds(layout.place);
+    switches_[i] = std::move(box);
+  }
 
   const auto textBox = [&](std::string name, Rect place, toolkit::TextBoxStyle style) {
     auto box = factory.CreateTextBox(*page_, std::move(name), style);
@@ -151,16 +172,14 @@ void OptionsPage::CreateControls(toolkit::FormFactory& factory) {
   };
   txtYearSpan_ = textBox("txtYearSpan", {3210, 810, 465, 285}, {});
   txtMonthRange_ = textBox("txtMonthRange", {5070, 810, 465, 285}, {});
-  txtHolidays_ = textBox("txtHolidays", {2340, 2070, 3360, 1215},
+  txtHolidays_ = textBox("txtHolidays", {2340, 2070, 3360, 915},
                          {.multiLine = true, .scrollBars = toolkit::ScrollBars::Both});
 }
 
 void OptionsPage::WireEvents() {
   const auto markChanged = [this] { changed_ = true; };
   for (auto& list : cboOptions_) list->events.click = markChanged;
-  for (toolkit::CheckBox* box : {chkHilite_.get(), chkStats_.get(), chkSkip_.get()}) {
-    box->events.click = markChanged;
-  }
+  for (auto& box : switches_) box->events.click = markChanged;
   for (toolkit::TextBox* box : {txtYearSpan_.get(), txtMonthRange_.get(), txtHolidays_.get()}) {
     box->events.change = markChanged;
   }
@@ -186,9 +205,9 @@ void OptionsPage::SelectionChanged(control::MirtCtl& firstSelected) {
   txtHolidays_->SetText(control::GetProperty(c, "Holidays").AsString());
   txtMonthRange_->SetText(std::to_string(WholeValue(control::GetProperty(c, "MonthRange"))));
   txtYearSpan_->SetText(std::to_string(WholeValue(control::GetProperty(c, "YearSpan"))));
-  chkHilite_->SetValue(CheckValueOf(control::GetProperty(c, "HiliteHolidays")));
-  chkSkip_->SetValue(CheckValueOf(control::GetProperty(c, "SkipToSameDayNumber")));
-  chkStats_->SetValue(CheckValueOf(control::GetProperty(c, "ShowDateStatistics")));
+  for (const std::size_t i : kSwitchOrder) {
+    switches_[i]->SetValue(CheckValueOf(control::GetProperty(c, kSwitches[i].property)));
+  }
 }
 
 void OptionsPage::ApplyChanges() {
@@ -203,9 +222,10 @@ void OptionsPage::ApplyChanges() {
   const std::string holidays = txtHolidays_->Text();
   const std::int16_t monthRange = IntegerOf(*txtMonthRange_, "MonthRange");
   const std::int16_t yearSpan = IntegerOf(*txtYearSpan_, "YearSpan");
-  const bool hilite = chkHilite_->Value() == toolkit::kChecked;
-  const bool skip = chkSkip_->Value() == toolkit::kChecked;
-  const bool stats = chkStats_->Value() == toolkit::kChecked;
+  std::array<bool, kSwitchCount> checked{};
+  for (std::size_t i = 0; i < kSwitchCount; ++i) {
+    checked[i] = switches_[i]->Value() == toolkit::kChecked;
+  }
 
   for (int i = 0; i < kListCount; ++i) {
     control::PutProperty(c, kLists[i].property, Variant(listValues[static_cast<std::size_t>(i)]));
@@ -213,9 +233,14 @@ void OptionsPage::ApplyChanges() {
   control::PutProperty(c, "Holidays", Variant(holidays));
   control::PutProperty(c, "MonthRange", Variant(monthRange));
   control::PutProperty(c, "YearSpan", Variant(yearSpan));
-  control::PutProperty(c, "HiliteHolidays", Variant(hilite));
-  control::PutProperty(c, "SkipToSameDayNumber", Variant(skip));
-  control::PutProperty(c, "ShowDateStatistics", Variant(stats));
+  for (const std::size_t i : kSwitchOrder) {
+    const SwitchLayout& layout = kSwitches[i];
+    if (layout.putOnlyWhenChanged &&
+        (CheckValueOf(control::GetProperty(c, layout.property)) == 1) == checked[i]) {
+      continue;
+    }
+    control::PutProperty(c, layout.property, Variant(checked[i]));
+  }
 }
 
 }  // namespace orvanta::pages

@@ -1,7 +1,7 @@
-// OptionsPage: the control's own property page, "Options". It edits twelve
-// properties that a host's property browser does not list: the five
-// calendar options, ContextMenu, Holidays, MonthRange, YearSpan and the
-// switches HiliteHolidays, SkipToSameDayNumber and ShowDateStatistics.
+// OptionsPage: the control's own property page, "Options". It edits the
+// five calendar options, ContextMenu, Holidays, MonthRange, YearSpan and the
+// switches HiliteHolidays, SkipToSameDayNumber, ShowDateStatistics,
+// ShowWeekNumbers and ShowToday.
 //
 // The page talks to the control only by property names, through the
 // control's late-bound property access, and checks nothing itself: the
@@ -11,10 +11,12 @@
 // (CalendarType, FirstDayOfWeek, FirstMonthOfYear, LengthOfFiscalMonth,
 // FirstWeekInYear, ContextMenu; an entry's item data is the value it stands
 // for), the text boxes txtYearSpan, txtMonthRange and txtHolidays, the
-// check boxes chkHilite, chkStats and chkSkip, and the labels Label1(n).
+// check boxes chkHilite, chkStats, chkSkip, chkWeekNumbers and chkToday, and
+// the labels Label1(n).
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -35,6 +37,7 @@ class PageApplyError : public std::runtime_error {
 class OptionsPage {
  public:
   static constexpr int kListCount = 6;
+  static constexpr std::size_t kSwitchCount = 5;
 
   // Creates the page and its controls. The factory outlives the page.
   explicit OptionsPage(toolkit::FormFactory& factory);
@@ -47,7 +50,8 @@ class OptionsPage {
   // control, which outlives the page or the next selection, and loads its
   // controls from it.
   void SelectionChanged(control::MirtCtl& firstSelected);
-  // Writes all twelve properties, changed or not, in the order of loading.
+  // Writes the first twelve properties, changed or not, in the order of
+  // loading, then each later switch whose value differs.
   // Both numbers are read first: a text whose number does not fit a 16-bit
   // Integer throws PageApplyError and assigns nothing. An error of a
   // setter stops the apply there and passes on. std::logic_error when no
@@ -65,9 +69,15 @@ class OptionsPage {
   toolkit::TextBox& TxtYearSpan() { return *txtYearSpan_; }
   toolkit::TextBox& TxtMonthRange() { return *txtMonthRange_; }
   toolkit::TextBox& TxtHolidays() { return *txtHolidays_; }
-  toolkit::CheckBox& ChkHilite() { return *chkHilite_; }
-  toolkit::CheckBox& ChkStats() { return *chkStats_; }
-  toolkit::CheckBox& ChkSkip() { return *chkSkip_; }
+  toolkit::CheckBox& ChkHilite() { return *switches_[0]; }
+  toolkit::CheckBox& ChkStats() { return *switches_[1]; }
+  toolkit::CheckBox& ChkSkip() { return *switches_[2]; }
+  toolkit::CheckBox& ChkWeekNumbers() { return *switches_[3]; }
+  toolkit::CheckBox& ChkToday() { return *switches_[4]; }
+  // Every check box, in the order they were made.
+  const std::array<std::unique_ptr<toolkit::CheckBox>, kSwitchCount>& CheckBoxes() const {
+    return switches_;
+  }
   const std::vector<std::unique_ptr<toolkit::Label>>& Labels() const { return labels_; }
 
  private:
@@ -79,9 +89,7 @@ class OptionsPage {
   std::unique_ptr<toolkit::Form> page_;
   std::vector<std::unique_ptr<toolkit::Label>> labels_;
   std::array<std::unique_ptr<toolkit::ComboBox>, kListCount> cboOptions_;
-  std::unique_ptr<toolkit::CheckBox> chkHilite_;
-  std::unique_ptr<toolkit::CheckBox> chkStats_;
-  std::unique_ptr<toolkit::CheckBox> chkSkip_;
+  std::array<std::unique_ptr<toolkit::CheckBox>, kSwitchCount> switches_;
   std::unique_ptr<toolkit::TextBox> txtYearSpan_;
   std::unique_ptr<toolkit::TextBox> txtMonthRange_;
   std::unique_ptr<toolkit::TextBox> txtHolidays_;

@@ -80,8 +80,11 @@ TEST_F(OptionsPageTest, HasTheControlsWithTheirPlacesAndTexts) {
       {"Hilite Holidays", {2370, 210, 1305, 195}},
       {"Show Date Statistics", {3810, 210, 1785, 195}},
       {"Skip To Same Day Number", {2370, 510, 3225, 195}},
+      {"Show Week Numbers", {2370, 3060, 1875, 195}},
+      {"Show Today", {4350, 3060, 1305, 195}},
   };
-  const toolkit::CheckBox* boxes[] = {&page.ChkHilite(), &page.ChkStats(), &page.ChkSkip()};
+  const toolkit::CheckBox* boxes[] = {&page.ChkHilite(), &page.ChkStats(), &page.ChkSkip(),
+                                      &page.ChkWeekNumbers(), &page.ChkToday()};
   for (std::size_t i = 0; i < std::size(checks); ++i) {
     EXPECT_EQ(boxes[i]->Caption(), checks[i].caption);
     EXPECT_EQ(boxes[i]->Bounds(), checks[i].place);
@@ -89,7 +92,7 @@ TEST_F(OptionsPageTest, HasTheControlsWithTheirPlacesAndTexts) {
 
   EXPECT_EQ(Text("txtYearSpan").Bounds(), (Rect{3210, 810, 465, 285}));
   EXPECT_EQ(Text("txtMonthRange").Bounds(), (Rect{5070, 810, 465, 285}));
-  EXPECT_EQ(Text("txtHolidays").Bounds(), (Rect{2340, 2070, 3360, 1215}));
+  EXPECT_EQ(Text("txtHolidays").Bounds(), (Rect{2340, 2070, 3360, 915}));
   EXPECT_FALSE(Text("txtYearSpan").Style().multiLine);
   EXPECT_EQ(Text("txtHolidays").Style(), (toolkit::TextBoxStyle{true, toolkit::ScrollBars::Both}));
 }
@@ -183,9 +186,11 @@ TEST_F(OptionsPageTest, EveryEditMarksThePageChangedAndNothingOnThePageClearsIt)
       {"chkHilite", [&] { Check("chkHilite").UserClick(); }},
       {"chkStats", [&] { Check("chkStats").UserClick(); }},
       {"chkSkip", [&] { Check("chkSkip").UserClick(); }},
+      {"chkWeekNumbers", [&] { Check("chkWeekNumbers").UserClick(); }},
+      {"chkToday", [&] { Check("chkToday").UserClick(); }},
       {"txtYearSpan", [&] { Text("txtYearSpan").UserReplaceText("5"); }},
       {"txtMonthRange", [&] { Text("txtMonthRange").UserReplaceText("6"); }},
-      {"txtHolidays", [&] { Text("txtHolidays").UserReplaceText("17|"); }},
+      {"txtHolidays", [&] { Text("txtHolidays").UserReplaceText("1|"); }},
   };
   for (const auto& [what, edit] : edits) {
     page.SetChanged(false);  // as the host does after an apply
@@ -209,6 +214,23 @@ TEST_F(OptionsPageTest, ApplyWritesAllTwelvePropertiesByNameEvenUnchanged) {
   // Nothing changed: the control shows what it showed.
   EXPECT_EQ(h.Selected(), view::test::D(2000, 1, 1));
   EXPECT_EQ(h.view.ListedYears(), (std::pair{1996, 2004}));
+}
+
+// The week column and the today mark load from the control and go back to
+// it; they are put only when they differ, so that an Apply of an unedited
+// page tells the host what it told before they were offered.
+TEST_F(OptionsPageTest, TheWeekColumnAndTodayMarkAreOfferedAndPutWhenChanged) {
+  h.control.SetShowToday(true);
+  Open();
+  EXPECT_EQ(Check("chkWeekNumbers").Value(), 0);
+  EXPECT_EQ(Check("chkToday").Value(), 1);
+
+  Check("chkWeekNumbers").UserClick();
+  Check("chkToday").UserClick();
+  page.ApplyChanges();
+  EXPECT_TRUE(h.control.ShowWeekNumbers());
+  EXPECT_FALSE(h.control.ShowToday());
+  EXPECT_EQ(Names(changed.end() - 2, changed.end()), (Names{"ShowWeekNumbers", "ShowToday"}));
 }
 
 TEST_F(OptionsPageTest, ApplyWritesWhatTheUserEdited) {

@@ -47,9 +47,7 @@ std::string PageJson(pages::OptionsPage& page) {
   for (toolkit::TextBox* box : {&page.TxtYearSpan(), &page.TxtMonthRange(), &page.TxtHolidays()}) {
     json.Key(box->Name()).String(box->Text());
   }
-  for (toolkit::CheckBox* check : {&page.ChkHilite(), &page.ChkStats(), &page.ChkSkip()}) {
-    json.Key(check->Name()).Integer(check->Value());
-  }
+  for (const auto& check : page.CheckBoxes()) json.Key(check->Name()).Integer(check->Value());
   json.EndObject();
   return std::string(json.Text());
 }

@@ -19,7 +19,8 @@ using ConsolePageTest = testing::ConsoleFixture;
 const std::string kDefaultPage =
     R"j({"cboOptions(0)": 0, "cboOptions(1)": 0, "cboOptions(2)": 0, "cboOptions(3)": 0, )j"
     R"j("cboOptions(4)": 0, "cboOptions(5)": 0, "txtYearSpan": "4", "txtMonthRange": "12", )j"
-    R"j("txtHolidays": "", "chkHilite": 0, "chkStats": 0, "chkSkip": 0})j";
+    R"j("txtHolidays": "17|", "chkHilite": 0, "chkStats": 0, "chkSkip": 0, )j"
+    R"j("chkWeekNumbers": 0, "chkToday": 0})j";
 
 const Lines kAllTwelve = {"changed CalendarType",
                           "changed FirstDayOfWeek",
@@ -42,7 +43,8 @@ TEST_F(ConsolePageTest, OpenPrintsTheLoadedControls) {
              R"j({"cboOptions(0)": 1, "cboOptions(1)": 0, "cboOptions(2)": 0, )j"
              R"j("cboOptions(3)": 0, "cboOptions(4)": 0, "cboOptions(5)": 0, )j"
              R"j("txtYearSpan": "4", "txtMonthRange": "12", "txtHolidays": "1,7|", )j"
-             R"j("chkHilite": 1, "chkStats": 0, "chkSkip": 0})j"}));
+             R"j("chkHilite": 1, "chkStats": 0, "chkSkip": 0, "chkWeekNumbers": 0, )j"
+             R"j("chkToday": 0})j"}));
 }
 
 TEST_F(ConsolePageTest, ApplyWritesAllTwelveAsTheUserSetThem) {
