@@ -14,11 +14,14 @@ enum class ComboStyle { DropDownList, Editable };
 // Choosing an entry, by the user or by setting ListIndex from code, raises
 // Click. Change comes only from the user's edits of the text, never from
 // code. KeyPress comes first for every typed key; a handler that sets the
-// code to 0 drops the key.
+// code to 0 drops the key. LostFocus comes when the keyboard focus moves
+// from the box to another widget of the same window (not for its own
+// drop-down list, nor when the window itself loses the focus).
 struct ComboEvents {
   std::function<void()> click;
   std::function<void()> change;
   std::function<void(int& keyAscii)> keyPress;
+  std::function<void()> lostFocus;
 };
 
 class ComboBox : public Widget {

@@ -36,6 +36,7 @@ void CalendarView::WireEvents() {
   cboYears_->events.click = [this] { CboYearsClick(); };
   cboYears_->events.change = [this] { CboYearsChange(); };
   cboYears_->events.keyPress = [this](int& keyAscii) { CboYearsKeyPress(keyAscii); };
+  cboYears_->events.lostFocus = [this] { CboYearsLostFocus(); };
 
   calGrid_->events.leaveCell = [this] { CalGridLeaveCell(); };
   calGrid_->events.enterCell = [this] { CalGridEnterCell(); };

@@ -114,6 +114,7 @@ class CalendarView final : public control::ViewOperations {
   void CboYearsClick();
   void CboYearsChange();
   void CboYearsKeyPress(int& keyAscii);
+  void CboYearsLostFocus();
   void CalGridKeyUp(const toolkit::KeyEvent& key);
 
   // Selection on the grid (selection.cpp).

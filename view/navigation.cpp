@@ -160,6 +160,12 @@ void CalendarView::CboYearsKeyPress(int& keyAscii) {
   keyAscii = 0;
 }
 
+// Text typed but not applied does not outlive the focus: the box shows the
+// year of the page again.
+void CalendarView::CboYearsLostFocus() {
+  if (shownYear_ != 0 && cboYears_->Text() != std::to_string(shownYear_)) RestoreYearBox();
+}
+
 // A year is applied as soon as its four digits are typed.
 void CalendarView::CboYearsChange() {
   if (cboYears_->Text().size() == 4) ApplyTypedYear();

@@ -1,7 +1,8 @@
 // A calendar widget alone in a real window, for tests that drive it with
 // the window system's own key and mouse events. It tells what happens on
 // its standard output, one line each, as soon as it happens:
-//   ready X Y        the window is up; (X, Y) is the middle of the year box
+//   ready X Y GX GY  the window is up; (X, Y) is the middle of the year box,
+//                    (GX, GY) the middle of the day grid
 //   text T           the year box shows T
 //   date YYYY-MM-DD  newDateSelected, with the selected date
 //   message T        the control shows a message box saying T
@@ -52,10 +53,17 @@ int main(int argc, char** argv) {
   watch.start(20);
 
   calendar.show();
-  QTimer::singleShot(300, [&calendar, years] {
+  auto* grid = calendar.findChild<QWidget*>(QStringLiteral("CalGrid"));
+  if (grid == nullptr) return 1;
+  QTimer::singleShot(300, [&calendar, years, grid] {
     calendar.activateWindow();
     const QPoint centre = years->mapToGlobal(years->rect().center());
-    Say(QStringLiteral("ready %1 %2").arg(centre.x()).arg(centre.y()));
+    const QPoint gridCentre = grid->mapToGlobal(grid->rect().center());
+    Say(QStringLiteral("ready %1 %2 %3 %4")
+            .arg(centre.x())
+            .arg(centre.y())
+            .arg(gridCentre.x())
+            .arg(gridCentre.y()));
   });
   return application.exec();
 }

@@ -3,7 +3,8 @@
 # display, runs the probe (a calendar widget alone, showing 15 January 2000),
 # types with xdotool and checks what the probe reports. Digits, Backspace
 # and Enter pass, every other key is dropped; Enter applies the typed year,
-# and so does a fourth character.
+# and so does a fourth character; text typed but not applied gives way to
+# the shown year when the box loses the focus (Tab, or a click elsewhere).
 # Usage: year_box_test.sh PROBE. Exits 77 (skipped) without Xvfb or xdotool.
 set -euo pipefail
 
@@ -13,7 +14,7 @@ start_display
 start_probe "$probe"
 
 wait_for 0 '^ready '
-read -r _ x y < <(grep '^ready ' "$out")
+read -r _ x y grid_x grid_y < <(grep '^ready ' "$out")
 
 # Clicks into the year box and empties it with Backspace alone.
 clear_box() {
@@ -55,4 +56,21 @@ start=$(lines)
 xdotool type --delay 60 1999
 wait_for "$start" '^date 1999-01-15$'
 
-echo "year box: letters dropped, 12 refused with a message, 500 and 1999 applied"
+# Half a year typed, then Tab: the box shows the page's year again.
+clear_box
+xdotool type --delay 60 20
+settle
+start=$(lines)
+xdotool key Tab
+wait_for "$start" '^text 1999$'
+
+# The same left with a click on the day grid.
+clear_box
+xdotool type --delay 60 20
+settle
+start=$(lines)
+xdotool mousemove "$grid_x" "$grid_y" click 1
+wait_for "$start" '^text 1999$'
+
+echo "year box: letters dropped, 12 refused with a message, 500 and 1999 applied," \
+  "half-typed text undone on Tab and on a click elsewhere"

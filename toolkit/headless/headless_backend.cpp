@@ -82,8 +82,10 @@ void HeadlessBackend::GiveFocus(const std::string& name) {
 }
 
 void HeadlessBackend::Focus(const HeadlessWidgetBase* base, const std::string& name) {
+  const HeadlessWidgetBase* left = focusedWidget_ != base ? focusedWidget_ : nullptr;
   focusedWidget_ = base;
   focused_ = name;
+  if (left != nullptr) left->FocusLeft();
   // A copy: the host's handler may move the focus again.
   const std::string widget = focused_;
   HeadlessWidgetBase::Raise(onFocus, widget);

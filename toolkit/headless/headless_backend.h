@@ -106,6 +106,7 @@ class HeadlessComboBox final : public HeadlessWidget<ComboBox> {
   void UserTypeKey(int keyAscii);
 
  private:
+  void FocusLeft() const override { Raise(events.lostFocus); }
   void CheckIndex(int index) const;
   void ChangeText(std::string text);
 

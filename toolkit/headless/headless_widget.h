@@ -18,11 +18,14 @@ class HeadlessBackend;
 class HeadlessWidgetBase {
  public:
   HeadlessWidgetBase(HeadlessBackend& backend, std::string name, Widget& self);
-  ~HeadlessWidgetBase();
+  virtual ~HeadlessWidgetBase();
   HeadlessWidgetBase(const HeadlessWidgetBase&) = delete;
   HeadlessWidgetBase& operator=(const HeadlessWidgetBase&) = delete;
 
  protected:
+  // The focus moved from this widget to another one.
+  virtual void FocusLeft() const {}
+
   void TakeFocus();
   bool Focused() const;
 

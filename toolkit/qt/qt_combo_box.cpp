@@ -1,5 +1,7 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -62,6 +64,11 @@ class QtComboBox::KeyFilter final : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (combo_ != nullptr && event->type() == QEvent::FocusIn) focusLeftRaised_ = false;
+    if (combo_ != nullptr && event->type() == QEvent::FocusOut) {
+      NoteFocusOut(static_cast<QFocusEvent&>(*event));
+      return QObject::eventFilter(watched, event);
+    }
     if (combo_ == nullptr || event->type() != QEvent::KeyPress || forwarding_) {
       return QObject::eventFilter(watched, event);
     }
@@ -77,8 +84,23 @@ class QtComboBox::KeyFilter final : public QObject {
   }
 
  private:
+  // The box and its line edit both lose the focus when it leaves them;
+  // LostFocus is raised once, and only when another widget took it.
+  void NoteFocusOut(const QFocusEvent& event) {
+    if (focusLeftRaised_ || event.reason() == Qt::PopupFocusReason ||
+        event.reason() == Qt::ActiveWindowFocusReason) {
+      return;
+    }
+    QComboBox* box = combo_->Widget();
+    const QWidget* now = QApplication::focusWidget();
+    if (now == nullptr || now == box || (box != nullptr && now == box->lineEdit())) return;
+    focusLeftRaised_ = true;
+    combo_->RaiseLostFocus();
+  }
+
   QtComboBox* combo_;
   bool forwarding_ = false;
+  bool focusLeftRaised_ = false;
 };
 
 QtComboBox::QtComboBox(QtBackend& backend, QWidget& parent, std::string name, ComboStyle style)
