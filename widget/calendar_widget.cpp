@@ -43,11 +43,26 @@ CalendarWidget::CalendarWidget(QWidget* parent) : QWidget(parent) {
 }
 
 CalendarWidget::CalendarWidget(const QDate& today, QWidget* parent) : QWidget(parent) {
-  placement_ =
-      std::make_unique<Placement>(*this, std::make_unique<FixedClock>(widget::ToDate(today)));
+  std::unique_ptr<Clock> clock;
+  if (widget::IsValidDate(today)) {
+    clock = std::make_unique<FixedClock>(widget::ToDate(today));
+  } else {
+    // No exception may leave a constructor that hosts call from Qt code.
+    qWarning(
+        "orvanta::CalendarWidget: today %s is not a date from 0100-01-01 to 9999-12-31; "
+        "the system's date is used instead",
+        qUtf8Printable(today.isValid() ? today.toString(Qt::ISODate)
+                                       : QStringLiteral("(invalid)")));
+    clock = std::make_unique<SystemClock>();
+  }
+  placement_ = std::make_unique<Placement>(*this, std::move(clock));
 }
 
-CalendarWidget::~CalendarWidget() = default;
+CalendarWidget::~CalendarWidget() {
+  // Deleted from one of its own signals: the control below the signal
+  // finishes on its own and goes later.
+  Placement::OrphanIfEmitting(placement_);
+}
 
 // --- Slots and invokables
 
@@ -67,7 +82,9 @@ void CalendarWidget::showAboutBox() {
 
 void CalendarWidget::showPropertyPages() {
   placement_->Run([this](MirtCtl&) {
-    placement_->Placed().ShowPropertyPages([this] { emit propertyPagesApplied(); });
+    placement_->Placed().ShowPropertyPages([this] {
+      placement_->EmitSignal([](CalendarWidget& w) { emit w.propertyPagesApplied(); });
+    });
   });
 }
 
@@ -121,7 +138,8 @@ QVariant CalendarWidget::invoke(const QString& member, const QVariantList& args)
 void CalendarWidget::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::EnabledChange && placement_ && !placement_->EnabledPutRunning()) {
-    emit propertyChanged(QStringLiteral("Enabled"));
+    placement_->EmitSignal(
+        [](CalendarWidget& w) { emit w.propertyChanged(QStringLiteral("Enabled")); });
   }
 }
 

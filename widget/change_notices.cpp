@@ -1,5 +1,6 @@
 #include "widget/change_notices.h"
 
+#include <QPointer>
 #include <iterator>
 #include <utility>
 
@@ -78,7 +79,9 @@ void ChangeNotices::Remember(const control::MirtCtl& control) {
 }
 
 void ChangeNotices::Announce(const control::MirtCtl& control, CalendarWidget& widget) {
-  for (std::size_t i = 0; i < kCount; ++i) {
+  // A host may delete the widget from any of the signals.
+  const QPointer<CalendarWidget> alive(&widget);
+  for (std::size_t i = 0; i < kCount && alive; ++i) {
     Variant now = kNotices[i].value(control);
     if (now == announced_[i]) continue;
     announced_[i] = std::move(now);

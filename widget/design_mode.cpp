@@ -1,6 +1,7 @@
 #include "widget/design_mode.h"
 
 #include <QEvent>
+#include <QList>
 #include <QPointer>
 #include <utility>
 #include <vector>
@@ -15,15 +16,23 @@ class DesignTimeInput final : public QObject {
  public:
   explicit DesignTimeInput(QWidget& control) : QObject(&control) {}
 
-  void Take(QWidget& child) {
-    focusPolicies_.emplace_back(&child, child.focusPolicy());
-    child.setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    child.setFocusPolicy(Qt::NoFocus);
-    child.installEventFilter(this);
+  // Every policy is noted before any changes: a widget's policy passes on to
+  // its focus proxy (an editable combo box's line edit), so a policy read
+  // after its owner's change would be the design-time one.
+  void Take(const QList<QWidget*>& children) {
+    for (QWidget* child : children) focusPolicies_.emplace_back(child, child->focusPolicy());
+    for (QWidget* child : children) {
+      if (child->hasFocus()) child->clearFocus();
+      child->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+      child->setFocusPolicy(Qt::NoFocus);
+      child->installEventFilter(this);
+    }
   }
 
+  // In reverse, so that a focus proxy ends with its own policy.
   void GiveBack() {
-    for (const auto& [child, policy] : focusPolicies_) {
+    for (auto it = focusPolicies_.rbegin(); it != focusPolicies_.rend(); ++it) {
+      const auto& [child, policy] = *it;
       if (child == nullptr) continue;
       child->removeEventFilter(this);
       child->setAttribute(Qt::WA_TransparentForMouseEvents, false);
@@ -70,9 +79,11 @@ void SetDesignMode(QWidget& control, bool on) {
   if (on) {
     input = new DesignTimeInput(control);
     // Dialogs the control owns (its pages, its about box) stay usable.
+    QList<QWidget*> children;
     for (QWidget* child : control.findChildren<QWidget*>()) {
-      if (child->window() == control.window()) input->Take(*child);
+      if (child->window() == control.window()) children.append(child);
     }
+    input->Take(children);
   } else {
     input->GiveBack();
     delete input;

@@ -4,7 +4,14 @@
 //
 // Every call of the host goes through Run: the control's refusals become
 // automationError instead of exceptions crossing Qt, and when the outermost
-// call is done each read-write property that changed announces it once.
+// call is done each read-write property that changed announces it once. A
+// message box the control raises during such a call is a refusal too: a
+// program gets no modal box.
+//
+// A host may delete the widget from any of its signals. The control is then
+// still running below the signal, so the placement and the control's face
+// outlive the widget until control returns to the event loop: they are
+// orphaned, say nothing more, and are deleted later.
 #pragma once
 
 #include <QString>
@@ -50,12 +57,22 @@ class CalendarWidget::Placement final : public control::MirtCtlEvents {
   // Enabled put changed it (the control sends that notification itself).
   bool EnabledPutRunning() const { return enabledPutRunning_; }
 
+  // Emits a signal of the widget through emitter(widget); nothing once the
+  // widget is gone.
+  template <typename Emit>
+  void EmitSignal(Emit&& emitter);
+  // Called by the widget's destructor: true when the host deleted the
+  // widget from one of its signals, and the placement now owns itself (it
+  // must not be destroyed with the widget).
+  static bool OrphanIfEmitting(std::unique_ptr<Placement>& placement);
+
   // The events of the control.
   void NewDateSelected(bool& bWasClicked) override;
   void NewShowDateStatistics(bool& bShow) override;
   void NewOptions() override;
 
  private:
+  class Orphan;
   void PropertyChanged(std::string_view name);
   void SetWidgetEnabled(bool enabled);
   void AnnounceChanges();
@@ -63,7 +80,13 @@ class CalendarWidget::Placement final : public control::MirtCtlEvents {
   // the menu, a page's Apply): announced once control returns to Qt.
   void AnnounceChangesSoon();
 
+  // Takes the message of a box that a call of the host raised.
+  bool TakeMessage(std::string_view text);
+
   CalendarWidget& widget_;
+  bool orphaned_ = false;  // the widget is gone
+  int emitting_ = 0;       // signals of the widget running
+  std::optional<QString> callMessage_;
   std::unique_ptr<Clock> clock_;
   toolkit::qt::ControlSurface* surface_;  // a Qt child of the widget
   widget::ChangeNotices notices_;
@@ -74,9 +97,18 @@ class CalendarWidget::Placement final : public control::MirtCtlEvents {
   std::unique_ptr<assembly::qt::QtPlacedControl> placed_;
 };
 
+template <typename Emit>
+void CalendarWidget::Placement::EmitSignal(Emit&& emitter) {
+  if (orphaned_) return;
+  ++emitting_;
+  std::forward<Emit>(emitter)(widget_);
+  --emitting_;
+}
+
 template <typename Call>
 std::optional<QString> CalendarWidget::Placement::Try(Call&& call) {
   std::optional<QString> refusal;
+  if (callsRunning_ == 0) callMessage_.reset();
   {
     struct Running {
       int& calls;
@@ -91,6 +123,7 @@ std::optional<QString> CalendarWidget::Placement::Try(Call&& call) {
       refusal = QString::fromUtf8(e.what());
     }
   }
+  if (!refusal && callMessage_) refusal = std::exchange(callMessage_, std::nullopt);
   if (callsRunning_ == 0) AnnounceChanges();
   return refusal;
 }
@@ -98,7 +131,7 @@ std::optional<QString> CalendarWidget::Placement::Try(Call&& call) {
 template <typename Call>
 bool CalendarWidget::Placement::Run(Call&& call) {
   const std::optional<QString> refusal = Try(std::forward<Call>(call));
-  if (refusal) emit widget_.automationError(*refusal);
+  if (refusal) EmitSignal([&](CalendarWidget& w) { emit w.automationError(*refusal); });
   return !refusal;
 }
 

@@ -76,6 +76,12 @@ Date ToDate(const QDateTime& dateTime) {
   return FromJulianDay(dateTime.date().toJulianDay(), timeOfDay);
 }
 
+bool IsValidDate(const QDate& date) {
+  if (!date.isValid()) return false;
+  const qint64 serial = date.toJulianDay() - kJulianDayOfSerialZero;
+  return serial >= Date::kMinSerial && serial <= Date::kMaxSerial;
+}
+
 QDate ToQDate(Date date) {
   return QDate::fromJulianDay(date.Serial() + kJulianDayOfSerialZero);
 }

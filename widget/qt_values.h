@@ -23,6 +23,8 @@ namespace orvanta::widget {
 // Example: ToDate(QDate(2000, 1, 1)) == Date::FromSerial(36526).
 Date ToDate(const QDate& date);
 Date ToDate(const QDateTime& dateTime);
+// Whether date is valid and lies in 0100-01-01..9999-12-31.
+bool IsValidDate(const QDate& date);
 // The day of a Date, its time of day dropped.
 QDate ToQDate(Date date);
 // A QDate, or a QDateTime when the date has a time of day.

@@ -170,13 +170,14 @@ void DemoWindowTest::typedValuesApplyOrAreRefused_data() {
                                << "error Type mismatch"
                                << "2000-01-01"
                                << "";
-  // The control refuses this one itself: it tells the user and keeps its date.
+  // The control refuses this one itself and keeps its date; a program's put
+  // is told through automationError, never with a modal box.
   QTest::newRow("a year the control refuses")
       << "DateSelected"
       << "0101-06-01"
-      << ""
+      << "error Date selected is out of range for Orvanta Calendar"
       << "2000-01-01"
-      << "Date selected is out of range for Orvanta Calendar";
+      << "";
   QTest::newRow("too large for an Integer") << "YearSpan"
                                             << "40000"
                                             << "error Overflow"

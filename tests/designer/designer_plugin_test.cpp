@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QPluginLoader>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include <QXmlStreamReader>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "designer/property_pages_edit.h"
@@ -219,7 +221,11 @@ void DesignerPluginTest::designModeKeepsInputAndMessagesAway() {
   calendar.show();
   auto* grid = calendar.findChild<QWidget*>(QStringLiteral("CalGrid"));
   QVERIFY(grid != nullptr);
-  const Qt::FocusPolicy livePolicy = grid->focusPolicy();
+  QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+  QList<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> livePolicies;
+  for (QWidget* child : calendar.findChildren<QWidget*>()) {
+    livePolicies.append({child, child->focusPolicy()});
+  }
 
   calendar.setDesignMode(true);
   QVERIFY(calendar.designMode());
@@ -255,14 +261,25 @@ void DesignerPluginTest::designModeKeepsInputAndMessagesAway() {
   QCOMPARE(calendar.dateSelected(), kToday);
   QCOMPARE(refusals.count(), 1);
 
-  // Properties still show on the face.
+  // Properties still show on the face, and no child takes the focus (no
+  // focus frame on the day grid).
   calendar.setCalendarType(CalendarWidget::Regular);
+  calendar.setDateSelected(QDate(2000, 2, 1));
+  calendar.setDateSelected(kToday);
   QCOMPARE(calendar.calendarType(), CalendarWidget::Regular);
+  for (QWidget* child : calendar.findChildren<QWidget*>()) {
+    QVERIFY2(!child->hasFocus(), qPrintable(child->objectName()));
+  }
 
   calendar.setDesignMode(false);
   QVERIFY(!calendar.designMode());
   QVERIFY(!grid->testAttribute(Qt::WA_TransparentForMouseEvents));
-  QCOMPARE(grid->focusPolicy(), livePolicy);
+  // Every child has its own focus policy back, the year box's line edit
+  // (its focus proxy) included.
+  for (const auto& [child, policy] : livePolicies) {
+    QVERIFY(child != nullptr);
+    QVERIFY2(child->focusPolicy() == policy, qPrintable(child->objectName()));
+  }
   QTest::mouseClick(grid, Qt::LeftButton, {}, firstCell);
   QCOMPARE(calendar.dateSelected(), QDate(1999, 12, 26));
 }
@@ -293,7 +310,7 @@ void DesignerPluginTest::commitWritesEachChangedPropertyOnce() {
       {QVariant::fromValue(CalendarWidget::Regular), QVariant::fromValue(CalendarWidget::Fiscal)},
       {6, 12},
       {QColor(255, 0, 0), QColor(0, 255, 255)},
-      {QStringLiteral("17|7/4,|"), QString()},
+      {QStringLiteral("17|7/4,|"), QStringLiteral("17|")},
   };
   for (std::size_t i = 0; i < std::size(expected); ++i) {
     const RecordingWriter::Write& write = writer.commands[0][i];

@@ -82,6 +82,10 @@ QtWidgetRegistration::QtWidgetRegistration(QtBackend& backend, Widget& self, QWi
   backend.Remember(self, qwidget);
 }
 
+bool QtWidgetRegistration::AtDesignTime() const {
+  return backend_ != nullptr && backend_->designTime;
+}
+
 QtWidgetRegistration::~QtWidgetRegistration() {
   if (backend_ != nullptr) backend_->Forget(*self_);
 }
@@ -212,6 +216,7 @@ void QtBackend::SetEnabled(bool enabled) {
 
 void QtBackend::MessageBox(std::string_view text) {
   if (designTime) return;
+  if (onMessageBox && onMessageBox(text)) return;
   QMessageBox box(QMessageBox::Information, QString::fromStdString(messageBoxTitle),
                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                   QMessageBox::Ok, surface_.window());

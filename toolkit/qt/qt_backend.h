@@ -93,7 +93,8 @@ class QtBackend final : public WidgetFactory, public FormFactory, public Control
   bool Enabled() const override;  // the surface's, so also its ancestors'
   // Enables or disables onSetEnabled's widget, else the surface.
   void SetEnabled(bool enabled) override;
-  // A QMessageBox with OK, modal, titled with onMessageBoxTitle's text.
+  // A QMessageBox with OK, modal, titled with messageBoxTitle, unless
+  // onMessageBox takes the message.
   void MessageBox(std::string_view text) override;
   // A QMenu of the visible items (separators, check marks, enabled states,
   // submenus), executed at the surface point; the chosen item's click runs
@@ -108,6 +109,9 @@ class QtBackend final : public WidgetFactory, public FormFactory, public Control
   // surface: that widget, so that its own enabled state and the control's
   // agree.
   std::function<void(bool enabled)> onSetEnabled;
+  // Sees each message first; returning true means the host took it and no
+  // box opens (a program's call gets the message as an error instead).
+  std::function<bool(std::string_view text)> onMessageBox;
   std::string messageBoxTitle = "Orvanta Calendar";
   // At design time a form editor shows the control's face only: no message
   // box and no popup menu interrupt the developer.

@@ -49,6 +49,10 @@ class QtWidgetRegistration {
  protected:
   QtWidgetRegistration(QtBackend& backend, Widget& self, QWidget& qwidget);
 
+  // At design time a form editor owns the focus: no child of the control
+  // takes it, so none draws a focus frame.
+  bool AtDesignTime() const;
+
   // RaiseEvent, by the name the widgets use.
   template <typename Handler, typename... Args>
   static void Raise(const Handler& handler, Args&&... args) {
@@ -83,7 +87,7 @@ class QtWidget : public Interface, public QtWidgetRegistration {
     if (qwidget_) qwidget_->setToolTip(QString::fromStdString(toolTip_));
   }
   void SetFocus() override {
-    if (qwidget_) qwidget_->setFocus(Qt::OtherFocusReason);
+    if (qwidget_ && !this->AtDesignTime()) qwidget_->setFocus(Qt::OtherFocusReason);
   }
   bool HasFocus() const override { return qwidget_ && qwidget_->hasFocus(); }
 
@@ -201,6 +205,7 @@ class QtComboBox final : public QtWidget<ComboBox> {
 
  private:
   class KeyFilter;
+  void RaiseLostFocus() { Raise(events.lostFocus); }
   void CheckIndex(int index) const;
   void UserActivated(int index);
   void UserEdited(const QString& text);
