@@ -251,6 +251,10 @@ std::string FormPropertyBag::Where(std::string_view key) const {
          std::to_string(found->second.column);
 }
 
+std::string FormPropertyBag::Refusal(std::string_view key, std::string_view expected) const {
+  return Where(key) + ": \"" + std::string(key) + "\": expected " + std::string(expected);
+}
+
 FormPropertyBag ParseForm(std::string_view text, std::string_view source) {
   return FormParser(text, source).Parse();
 }

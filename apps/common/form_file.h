@@ -43,6 +43,10 @@ class FormPropertyBag final : public toolkit::PropertyBag {
   // Where a parsed key's value stands, "SOURCE:LINE:COLUMN"; the source
   // alone for a key the text did not hold, empty for a bag not parsed.
   std::string Where(std::string_view key) const;
+  // A parsed key's value that its property refuses, named by its place as
+  // a parse error is: "SOURCE:LINE:COLUMN: "KEY": expected EXPECTED".
+  std::string Refusal(std::string_view key, std::string_view expected) const;
+  const std::string& Source() const { return source_; }
   void SetSource(std::string source) { source_ = std::move(source); }
 
   bool operator==(const FormPropertyBag& other) const { return entries_ == other.entries_; }

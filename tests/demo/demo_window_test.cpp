@@ -262,10 +262,21 @@ void DemoWindowTest::savedFormOpensAgain() {
   QCOMPARE(ComboBoxesOnTheForm(), 2);
 }
 
+// The demo reads forms as the console does: the same refusals, the same
+// messages after the file's name.
 void DemoWindowTest::badFormChangesNothing_data() {
   QTest::addColumn<QByteArray>("text");
-  QTest::newRow("not JSON") << QByteArray("{\"CalendarType\": 2,\n  \"Holidays\": ");
-  QTest::newRow("text for a number") << QByteArray("{\"CalendarType\": \"Regular\"}");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("not JSON") << QByteArray("{\"CalendarType\": 2,\n  \"Holidays\": ")
+                            << ":2:15: expected a number, a text in double quotes, true or false";
+  QTest::newRow("text for a number") << QByteArray("{\"CalendarType\": \"Regular\"}")
+                                     << ":1:18: \"CalendarType\": expected a number";
+  QTest::newRow("a key twice") << QByteArray("{\"CalendarType\": 2,\n \"CalendarType\": 1}")
+                               << ":2:2: property \"CalendarType\" appears twice";
+  QTest::newRow("a byte order mark") << QByteArray("\xEF\xBB\xBF{\"CalendarType\": 2}")
+                                     << ":1:1: a form must be a JSON object starting with '{'";
+  QTest::newRow("a lone surrogate") << QByteArray("{\"Holidays\": \"17|\\ud800\"}")
+                                    << ":1:24: a lone surrogate is not a character";
 }
 
 void DemoWindowTest::formRefusalsNameTheFileAndThePlace() {
@@ -274,9 +285,8 @@ void DemoWindowTest::formRefusalsNameTheFileAndThePlace() {
   WriteFile(bad, QByteArray("{\"CalendarType\": 2,\n  \"MonthRange\": \"twelve\"}"));
   const std::optional<std::string> wrongKind = window_->OpenForm(bad);
   QVERIFY(wrongKind.has_value());
-  QVERIFY2(QString::fromStdString(*wrongKind).startsWith(bad + QStringLiteral(":2:17: ")),
-           wrongKind->c_str());
-  QVERIFY2(wrongKind->find("MonthRange") != std::string::npos, wrongKind->c_str());
+  QCOMPARE(QString::fromStdString(*wrongKind),
+           bad + QStringLiteral(":2:17: \"MonthRange\": expected a number"));
 
   const std::optional<std::string> folder = window_->OpenForm(dir.path());
   QVERIFY(folder.has_value());
@@ -288,6 +298,7 @@ void DemoWindowTest::formRefusalsNameTheFileAndThePlace() {
 
 void DemoWindowTest::badFormChangesNothing() {
   QFETCH(QByteArray, text);
+  QFETCH(QString, message);
   QTemporaryDir dir;
   const QString good = dir.filePath("good.json");
   const QString bad = dir.filePath("bad.json");
@@ -297,7 +308,7 @@ void DemoWindowTest::badFormChangesNothing() {
 
   const std::optional<std::string> error = window_->OpenForm(bad);
   QVERIFY(error.has_value());
-  QVERIFY2(QString::fromStdString(*error).contains(QStringLiteral("bad.json")), error->c_str());
+  QCOMPARE(QString::fromStdString(*error), bad + message);
   QCOMPARE(Calendar().calendarType(), CalendarWidget::Regular);
   QCOMPARE(Calendar().firstDayOfWeek(), CalendarWidget::Monday);
   QCOMPARE(window_->FormPath(), good);
