@@ -70,7 +70,7 @@ FormPropertyBag ParseForm(std::string_view text, std::string_view source);
 // The JSON text of a form: one key a line, in the bag's order.
 std::string FormatForm(const FormPropertyBag& bag);
 
-// The largest form file LoadForm reads.
+// The largest form file LoadForm reads, and so the largest SaveForm writes.
 inline constexpr std::size_t kMaxFormFileSize = std::size_t{16} << 20;
 
 // Reads and parses a form file; a folder or a file larger than
@@ -81,7 +81,8 @@ FormPropertyBag LoadForm(const std::filesystem::path& path);
 // destroys it and leaves no temporary file. Only a regular file is
 // replaced; a symbolic link is followed and stays. The new file keeps the
 // permission bits of the old one (a new file gets 0666 less the umask).
-// Throws FormFileError.
+// A form whose text is larger than kMaxFormFileSize is refused and nothing
+// is written. Throws FormFileError.
 void SaveForm(const FormPropertyBag& bag, const std::filesystem::path& path);
 
 }  // namespace orvanta::common

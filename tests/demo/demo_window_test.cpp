@@ -102,6 +102,7 @@ class DemoWindowTest final : public QObject {
   void titleShowsTheFormAndItsChanges();
   void saveAsAddsTheFormExtension_data();
   void saveAsAddsTheFormExtension();
+  void formTooLargeToOpenIsNotSaved();
   void colourButtonsShowTheirValue();
   void appliedColoursShowAtOnce();
   void eventLogFollowsNewEvents();
@@ -418,6 +419,29 @@ void DemoWindowTest::saveAsAddsTheFormExtension() {
   QCOMPARE(window_->FormPath(), dir.filePath(written));
   QVERIFY(QFileInfo::exists(dir.filePath(written)));
   QVERIFY(!window_->isWindowModified());
+}
+
+// No host would open a form over the load limit again: Save says so and
+// keeps the file as it was.
+void DemoWindowTest::formTooLargeToOpenIsNotSaved() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("calendar.json"));
+  QCOMPARE(window_->SaveForm(path), std::nullopt);
+  const QByteArray saved = ReadFile(path);
+  Calendar().setHolidays(QStringLiteral("17|") + QString(16 << 20, QLatin1Char(',')));
+  auto shown = std::make_shared<QString>();
+  WhenModal<QMessageBox>([shown](QMessageBox* box) {
+    *shown = box->text();
+    box->accept();
+  });
+  Command("Save").trigger();
+  QVERIFY2(shown->startsWith(path + QStringLiteral(": cannot save the form: its ")),
+           qPrintable(shown->left(200)));
+  QVERIFY2(shown->endsWith(QStringLiteral(" bytes are more than the 16 MiB a form may be")),
+           qPrintable(shown->left(200)));
+  QCOMPARE(ReadFile(path), saved);
+  QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"calendar.json"});
+  QVERIFY(window_->isWindowModified());
 }
 
 void DemoWindowTest::colourButtonsShowTheirValue() {
