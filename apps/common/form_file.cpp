@@ -251,6 +251,10 @@ std::string FormPropertyBag::Where(std::string_view key) const {
          std::to_string(found->second.column);
 }
 
+std::string FormPropertyBag::Refusal(std::string_view key, std::string_view expected) const {
+  return Where(key) + ": \"" + std::string(key) + "\": expected " + std::string(expected);
+}
+
 FormPropertyBag ParseForm(std::string_view text, std::string_view source) {
   return FormParser(text, source).Parse();
 }
@@ -277,8 +281,15 @@ FormPropertyBag LoadForm(const std::filesystem::path& path) {
 }
 
 void SaveForm(const FormPropertyBag& bag, const std::filesystem::path& path) {
+  const std::string text = FormatForm(bag);
+  // A form that no host would open again is not written at all.
+  if (text.size() > kMaxFormFileSize) {
+    throw FormFileError(path.string() + ": cannot save the form: its " +
+                        std::to_string(text.size()) + " bytes are more than the " +
+                        std::to_string(kMaxFormFileSize >> 20) + " MiB a form may be");
+  }
   try {
-    WriteFileAtomically(path, FormatForm(bag), "form");
+    WriteFileAtomically(path, text, "form");
   } catch (const SafeFileError& e) {
     throw FormFileError(e.what());
   }

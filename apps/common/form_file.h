@@ -43,6 +43,10 @@ class FormPropertyBag final : public toolkit::PropertyBag {
   // Where a parsed key's value stands, "SOURCE:LINE:COLUMN"; the source
   // alone for a key the text did not hold, empty for a bag not parsed.
   std::string Where(std::string_view key) const;
+  // A parsed key's value that its property refuses, named by its place as
+  // a parse error is: "SOURCE:LINE:COLUMN: "KEY": expected EXPECTED".
+  std::string Refusal(std::string_view key, std::string_view expected) const;
+  const std::string& Source() const { return source_; }
   void SetSource(std::string source) { source_ = std::move(source); }
 
   bool operator==(const FormPropertyBag& other) const { return entries_ == other.entries_; }
@@ -66,7 +70,7 @@ FormPropertyBag ParseForm(std::string_view text, std::string_view source);
 // The JSON text of a form: one key a line, in the bag's order.
 std::string FormatForm(const FormPropertyBag& bag);
 
-// The largest form file LoadForm reads.
+// The largest form file LoadForm reads, and so the largest SaveForm writes.
 inline constexpr std::size_t kMaxFormFileSize = std::size_t{16} << 20;
 
 // Reads and parses a form file; a folder or a file larger than
@@ -77,7 +81,8 @@ FormPropertyBag LoadForm(const std::filesystem::path& path);
 // destroys it and leaves no temporary file. Only a regular file is
 // replaced; a symbolic link is followed and stays. The new file keeps the
 // permission bits of the old one (a new file gets 0666 less the umask).
-// Throws FormFileError.
+// A form whose text is larger than kMaxFormFileSize is refused and nothing
+// is written. Throws FormFileError.
 void SaveForm(const FormPropertyBag& bag, const std::filesystem::path& path);
 
 }  // namespace orvanta::common

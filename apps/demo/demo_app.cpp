@@ -1,11 +1,13 @@
 #include "apps/demo/demo_app.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QPixmap>
-#include <QSaveFile>
+#include <filesystem>
 #include <iostream>
 #include <vector>
 
+#include "apps/common/safe_file.h"
 #include "apps/demo/demo_window.h"
 
 namespace orvanta::demo {
@@ -20,11 +22,24 @@ void Assign(std::optional<std::string>& option, std::string_view name, std::stri
   option = std::string(value);
 }
 
-// Writes the PNG beside the target and renames it into place only when the
-// whole picture is written: a failed write leaves an older picture intact.
-bool SavePicture(const QPixmap& picture, const QString& path) {
-  QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.commit();
+// Encodes the picture as PNG in memory and writes it as the forms are
+// written: atomically, and only over a regular file (a folder, pipe, socket
+// or device is refused, a symbolic link is written through, the mode of an
+// older picture is kept). Returns the error, if any.
+std::optional<std::string> SavePicture(const QPixmap& picture, const std::string& path) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
+    return path + ": cannot encode the screenshot as PNG";
+  }
+  try {
+    common::WriteFileAtomically(
+        std::filesystem::path(path),
+        std::string_view(png.constData(), static_cast<std::size_t>(png.size())), "screenshot");
+  } catch (const common::SafeFileError& e) {
+    return e.what();
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -100,8 +115,8 @@ int RunDemo(int argc, char** argv) {
   if (!options.screenshot) return application.exec();
 
   QApplication::processEvents();
-  if (!SavePicture(window.grab(), QString::fromStdString(*options.screenshot))) {
-    std::cerr << "orvanta-demo: cannot write the screenshot " << *options.screenshot << '\n';
+  if (const std::optional<std::string> error = SavePicture(window.grab(), *options.screenshot)) {
+    std::cerr << "orvanta-demo: " << *error << '\n';
     return 1;
   }
   return 0;

@@ -29,8 +29,8 @@ DemoOptions ParseDemoOptions(std::span<const std::string_view> arguments);
 extern const char* const kDemoUsage;
 
 // The whole program: exit status 0, 1 when the screenshot cannot be
-// written, 2 for bad arguments or an unreadable --load file, 3 when there
-// is no display to show the window on.
+// written (it replaces only a regular file), 2 for bad arguments or an
+// unreadable --load file, 3 when there is no display to show the window on.
 int RunDemo(int argc, char** argv);
 
 }  // namespace orvanta::demo

@@ -182,16 +182,11 @@ void DemoWindow::RedrawSoon() {
 
 std::optional<std::string> DemoWindow::OpenForm(const QString& path) {
   try {
-    const FormText form = ReadFormFile(path);
+    const DemoForm form = ReadFormFile(path);
     if (const std::optional<QString> refusal = Place(&form.properties)) {
-      // A saved value the widget refuses: named by its place in the file,
-      // as a parse error is (the message quotes the key first).
-      const QString key = refusal->section(QLatin1Char('"'), 1, 1);
-      const QString place = PlaceOfValue(form, key);
-      const QString where = place.isEmpty() ? path : path + QLatin1Char(':') + place;
-      return (where + QStringLiteral(": ") + *refusal).toStdString();
+      return RefusalMessage(form, *refusal);
     }
-  } catch (const FormFileError& e) {
+  } catch (const common::FormFileError& e) {
     return e.what();
   }
   formPath_ = path;
@@ -205,7 +200,7 @@ std::optional<std::string> DemoWindow::SaveForm(const QString& path) {
     const QVariantMap properties = calendar_->saveProperties();
     WriteFormFile(properties, path);
     savedProperties_ = properties;
-  } catch (const FormFileError& e) {
+  } catch (const common::FormFileError& e) {
     return e.what();
   }
   formPath_ = path;

@@ -1,71 +1,92 @@
 #include "apps/demo/form_json.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QFile>
 #include <QRegularExpression>
-#include <string>
-
-#include "apps/common/safe_file.h"
+#include <cstdint>
+#include <filesystem>
+#include <limits>
 
 namespace orvanta::demo {
 namespace {
 
-// The largest form file the demo reads, as the other hosts.
-constexpr std::size_t kMaxFormFileSize = std::size_t{16} << 20;
+using toolkit::Variant;
+using toolkit::VariantType;
 
-[[noreturn]] void Fail(const QString& where, const QString& what) {
-  throw FormFileError((where + QStringLiteral(": ") + what).toStdString());
-}
-
+// The file's name as the system knows it: the bytes Qt itself would use.
 std::filesystem::path FilePath(const QString& path) {
-  return std::filesystem::path(path.toStdU16String());
+  return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
-// "LINE:COLUMN" of a byte offset, both counted from 1.
-QString Place(const QByteArray& text, qsizetype offset) {
-  const QByteArray before = text.left(offset);
-  const qsizetype line = before.count('\n') + 1;
-  const qsizetype column = offset - (before.lastIndexOf('\n') + 1) + 1;
-  return QStringLiteral("%1:%2").arg(line).arg(column);
+// A form's value as the widget's map holds it: numbers as int or double.
+QVariant MapValue(const Variant& value) {
+  switch (value.Type()) {
+    case VariantType::Boolean:
+      return value.AsBoolean();
+    case VariantType::Integer:
+      return int{value.AsInteger()};
+    case VariantType::Long:
+      return int{value.AsLong()};
+    case VariantType::Double:
+      return value.AsDouble();
+    case VariantType::String:
+      return QString::fromStdString(value.AsString());
+    default:
+      return {};  // a form holds no other kind; the widget refuses it
+  }
+}
+
+// A value of the widget's map as the form file types it: a whole number as
+// an Integer when it fits one, else a Long, as the file reads it back.
+Variant FormValue(const QString& path, const QString& key, const QVariant& value) {
+  switch (value.typeId()) {
+    case QMetaType::Bool:
+      return Variant(value.toBool());
+    case QMetaType::QString:
+      return Variant(value.toString().toStdString());
+    case QMetaType::Int: {
+      const int number = value.toInt();
+      if (number >= std::numeric_limits<std::int16_t>::min() &&
+          number <= std::numeric_limits<std::int16_t>::max()) {
+        return Variant(static_cast<std::int16_t>(number));
+      }
+      return Variant(static_cast<std::int32_t>(number));
+    }
+    case QMetaType::Double:
+      return Variant(value.toDouble());
+    default:
+      throw common::FormFileError((path + QStringLiteral(": cannot save the form: \"") + key +
+                                   QStringLiteral("\" is not a number, a Boolean or a text"))
+                                      .toStdString());
+  }
 }
 
 }  // namespace
 
-FormText ReadFormFile(const QString& path) {
-  FormText form;
-  try {
-    form.text = QByteArray::fromStdString(
-        common::ReadBoundedFile(FilePath(path), kMaxFormFileSize, "form"));
-  } catch (const common::SafeFileError& e) {
-    throw FormFileError(e.what());
+DemoForm ReadFormFile(const QString& path) {
+  DemoForm form;
+  form.parsed = common::LoadForm(FilePath(path));
+  for (const auto& [key, value] : form.parsed.Entries()) {
+    form.properties.insert(QString::fromStdString(key), MapValue(value));
   }
-  QJsonParseError error;
-  const QJsonDocument document = QJsonDocument::fromJson(form.text, &error);
-  if (error.error != QJsonParseError::NoError) {
-    Fail(path + QLatin1Char(':') + Place(form.text, error.offset), error.errorString());
-  }
-  if (!document.isObject()) Fail(path, QStringLiteral("a form is one JSON object"));
-  form.properties = document.object().toVariantMap();
   return form;
 }
 
-QString PlaceOfValue(const FormText& form, const QString& key) {
-  const QRegularExpression keyThenColon(QLatin1Char('"') + QRegularExpression::escape(key) +
-                                        QStringLiteral("\"\\s*:\\s*"));
-  const QString text = QString::fromUtf8(form.text);
-  const QRegularExpressionMatch match = keyThenColon.match(text);
-  if (!match.hasMatch()) return {};
-  return Place(form.text, text.left(match.capturedEnd()).toUtf8().size());
+std::string RefusalMessage(const DemoForm& form, const QString& refusal) {
+  // The widget passes on the control's refusal of a saved value as its
+  // text: 'saved property "KEY" is not EXPECTED'.
+  static const QRegularExpression refusedValue(
+      QStringLiteral("^saved property \"([^\"]*)\" is not (.+)$"));
+  const QRegularExpressionMatch match = refusedValue.match(refusal);
+  if (!match.hasMatch()) return form.parsed.Source() + ": " + refusal.toStdString();
+  return form.parsed.Refusal(match.captured(1).toStdString(), match.captured(2).toStdString());
 }
 
 void WriteFormFile(const QVariantMap& properties, const QString& path) {
-  const QByteArray text =
-      QJsonDocument(QJsonObject::fromVariantMap(properties)).toJson(QJsonDocument::Indented);
-  try {
-    common::WriteFileAtomically(FilePath(path), text.toStdString(), "form");
-  } catch (const common::SafeFileError& e) {
-    throw FormFileError(e.what());
+  common::FormPropertyBag bag;
+  for (auto entry = properties.constBegin(); entry != properties.constEnd(); ++entry) {
+    bag.Set(entry.key().toStdString(), FormValue(path, entry.key(), entry.value()));
   }
+  common::SaveForm(bag, FilePath(path));
 }
 
 }  // namespace orvanta::demo

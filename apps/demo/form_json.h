@@ -1,35 +1,35 @@
-// The demo's form file: the widget's saved properties as one JSON object,
-// key to value, as the other hosts of this repository store a form
-// ({"CalendarType": 2, "Holidays": "17|7/4,|"}). Read with a size bound,
-// written atomically, only over a regular file.
+// The demo's form file: the widget's saved properties, read and written by
+// the form file of every host in this repository (apps/common/form_file.h),
+// so that the demo accepts and refuses exactly what the console does, with
+// the same messages.
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QVariantMap>
-#include <stdexcept>
+#include <string>
+
+#include "apps/common/form_file.h"
 
 namespace orvanta::demo {
 
-// A form file that cannot be read, parsed or written. The message names
-// the file and, for a parse error, the line and column.
-class FormFileError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// A form as read: its properties and its text, for the places of values.
-struct FormText {
+// A form as read: the widget's map of it, and the parsed form, which knows
+// where each value stands in the file.
+struct DemoForm {
+  common::FormPropertyBag parsed;
   QVariantMap properties;
-  QByteArray text;
 };
 
-// Reads and parses a form file. Throws FormFileError.
-FormText ReadFormFile(const QString& path);
-// "LINE:COLUMN" where the value of key starts in the form's text; empty
-// when the text does not hold the key.
-QString PlaceOfValue(const FormText& form, const QString& key);
-// Writes a form file atomically. Throws FormFileError.
+// Reads and parses a form file. Throws common::FormFileError.
+DemoForm ReadFormFile(const QString& path);
+
+// The message for the widget's refusal of a form: a refused value named
+// by its place in the file, as the console names it
+// ("FILE:LINE:COLUMN: "KEY": expected a number"); any other refusal after
+// the file's name.
+std::string RefusalMessage(const DemoForm& form, const QString& refusal);
+
+// Writes a form file atomically, only over a regular file. Throws
+// common::FormFileError.
 void WriteFormFile(const QVariantMap& properties, const QString& path);
 
 }  // namespace orvanta::demo

@@ -49,14 +49,17 @@ ArithmeticRequest ParseOperands(CommandArgs args, std::string_view operandNames)
   return request;
 }
 
-// A count of days that fits the automation's Long, with an optional sign.
+// A count of days that fits the automation's Long, with one optional sign.
 std::int32_t ReadDays(std::string_view text) {
   std::string_view digits = text;
-  if (digits.starts_with('+')) digits.remove_prefix(1);
+  // from_chars reads a '-' but no '+'; the '+' is taken off here, so the
+  // digits must follow it at once ("+-5" is no number).
+  const bool plus = digits.starts_with('+');
+  if (plus) digits.remove_prefix(1);
   std::int64_t days = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), days);
-  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
-      days < std::numeric_limits<std::int32_t>::min() ||
+  if (digits.empty() || (plus && digits.front() == '-') || error != std::errc() ||
+      end != digits.data() + digits.size() || days < std::numeric_limits<std::int32_t>::min() ||
       days > std::numeric_limits<std::int32_t>::max()) {
     throw UsageError(QuoteArgument(text) +
                      " is not a whole number of days from -2147483648 to 2147483647");

@@ -3,6 +3,10 @@
 // round-trip and a bad one changes nothing; and the program's command line.
 #include "apps/demo/demo_window.h"
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -27,6 +31,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include "apps/demo/property_editor.h"
@@ -74,6 +80,34 @@ QColor PixelAt(QWidget& widget, QPoint point) {
   return widget.grab().toImage().pixelColor(point);
 }
 
+// What a run of the demo program gave: its exit status and its standard
+// error.
+struct ProgramRun {
+  int status = -1;
+  QString errors;
+};
+
+ProgramRun RunOffscreen(const QStringList& arguments) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.start(QStringLiteral(ORVANTA_DEMO_PROGRAM), arguments);
+  if (!program.waitForFinished(60000)) return {};
+  return {program.exitCode(), QString::fromUtf8(program.readAllStandardError())};
+}
+
+// The kind of file a path names, without following a link: S_IFREG etc.
+mode_t KindOf(const QString& path) {
+  struct stat info {};
+  return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & S_IFMT : 0;
+}
+
+mode_t PermissionsOf(const QString& path) {
+  struct stat info {};
+  return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
 // Presses the message box's button with that role's standard text.
 void AnswerQuestion(QMessageBox::StandardButton answer) {
   WhenModal<QMessageBox>([answer](QMessageBox* box) { box->button(answer)->click(); });
@@ -102,12 +136,16 @@ class DemoWindowTest final : public QObject {
   void titleShowsTheFormAndItsChanges();
   void saveAsAddsTheFormExtension_data();
   void saveAsAddsTheFormExtension();
+  void formTooLargeToOpenIsNotSaved();
   void colourButtonsShowTheirValue();
   void appliedColoursShowAtOnce();
   void eventLogFollowsNewEvents();
   void smallestWindowKeepsTheControlUsable();
   void screenshotWithoutADisplay();
   void failedScreenshotKeepsTheOldPicture();
+  void screenshotReplacesOnlyARegularFile_data();
+  void screenshotReplacesOnlyARegularFile();
+  void screenshotIsWrittenThroughALinkKeepingTheMode();
   void commandLines_data();
   void commandLines();
 
@@ -263,10 +301,21 @@ void DemoWindowTest::savedFormOpensAgain() {
   QCOMPARE(ComboBoxesOnTheForm(), 2);
 }
 
+// The demo reads forms as the console does: the same refusals, the same
+// messages after the file's name.
 void DemoWindowTest::badFormChangesNothing_data() {
   QTest::addColumn<QByteArray>("text");
-  QTest::newRow("not JSON") << QByteArray("{\"CalendarType\": 2,\n  \"Holidays\": ");
-  QTest::newRow("text for a number") << QByteArray("{\"CalendarType\": \"Regular\"}");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("not JSON") << QByteArray("{\"CalendarType\": 2,\n  \"Holidays\": ")
+                            << ":2:15: expected a number, a text in double quotes, true or false";
+  QTest::newRow("text for a number") << QByteArray("{\"CalendarType\": \"Regular\"}")
+                                     << ":1:18: \"CalendarType\": expected a number";
+  QTest::newRow("a key twice") << QByteArray("{\"CalendarType\": 2,\n \"CalendarType\": 1}")
+                               << ":2:2: property \"CalendarType\" appears twice";
+  QTest::newRow("a byte order mark") << QByteArray("\xEF\xBB\xBF{\"CalendarType\": 2}")
+                                     << ":1:1: a form must be a JSON object starting with '{'";
+  QTest::newRow("a lone surrogate") << QByteArray("{\"Holidays\": \"17|\\ud800\"}")
+                                    << ":1:24: a lone surrogate is not a character";
 }
 
 void DemoWindowTest::formRefusalsNameTheFileAndThePlace() {
@@ -275,9 +324,8 @@ void DemoWindowTest::formRefusalsNameTheFileAndThePlace() {
   WriteFile(bad, QByteArray("{\"CalendarType\": 2,\n  \"MonthRange\": \"twelve\"}"));
   const std::optional<std::string> wrongKind = window_->OpenForm(bad);
   QVERIFY(wrongKind.has_value());
-  QVERIFY2(QString::fromStdString(*wrongKind).startsWith(bad + QStringLiteral(":2:17: ")),
-           wrongKind->c_str());
-  QVERIFY2(wrongKind->find("MonthRange") != std::string::npos, wrongKind->c_str());
+  QCOMPARE(QString::fromStdString(*wrongKind),
+           bad + QStringLiteral(":2:17: \"MonthRange\": expected a number"));
 
   const std::optional<std::string> folder = window_->OpenForm(dir.path());
   QVERIFY(folder.has_value());
@@ -289,6 +337,7 @@ void DemoWindowTest::formRefusalsNameTheFileAndThePlace() {
 
 void DemoWindowTest::badFormChangesNothing() {
   QFETCH(QByteArray, text);
+  QFETCH(QString, message);
   QTemporaryDir dir;
   const QString good = dir.filePath("good.json");
   const QString bad = dir.filePath("bad.json");
@@ -298,7 +347,7 @@ void DemoWindowTest::badFormChangesNothing() {
 
   const std::optional<std::string> error = window_->OpenForm(bad);
   QVERIFY(error.has_value());
-  QVERIFY2(QString::fromStdString(*error).contains(QStringLiteral("bad.json")), error->c_str());
+  QCOMPARE(QString::fromStdString(*error), bad + message);
   QCOMPARE(Calendar().calendarType(), CalendarWidget::Regular);
   QCOMPARE(Calendar().firstDayOfWeek(), CalendarWidget::Monday);
   QCOMPARE(window_->FormPath(), good);
@@ -408,6 +457,29 @@ void DemoWindowTest::saveAsAddsTheFormExtension() {
   QCOMPARE(window_->FormPath(), dir.filePath(written));
   QVERIFY(QFileInfo::exists(dir.filePath(written)));
   QVERIFY(!window_->isWindowModified());
+}
+
+// No host would open a form over the load limit again: Save says so and
+// keeps the file as it was.
+void DemoWindowTest::formTooLargeToOpenIsNotSaved() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("calendar.json"));
+  QCOMPARE(window_->SaveForm(path), std::nullopt);
+  const QByteArray saved = ReadFile(path);
+  Calendar().setHolidays(QStringLiteral("17|") + QString(16 << 20, QLatin1Char(',')));
+  auto shown = std::make_shared<QString>();
+  WhenModal<QMessageBox>([shown](QMessageBox* box) {
+    *shown = box->text();
+    box->accept();
+  });
+  Command("Save").trigger();
+  QVERIFY2(shown->startsWith(path + QStringLiteral(": cannot save the form: its ")),
+           qPrintable(shown->left(200)));
+  QVERIFY2(shown->endsWith(QStringLiteral(" bytes are more than the 16 MiB a form may be")),
+           qPrintable(shown->left(200)));
+  QCOMPARE(ReadFile(path), saved);
+  QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"calendar.json"});
+  QVERIFY(window_->isWindowModified());
 }
 
 void DemoWindowTest::colourButtonsShowTheirValue() {
@@ -524,10 +596,72 @@ void DemoWindowTest::failedScreenshotKeepsTheOldPicture() {
                  "--today", "2000-01-01", "--screenshot", picture});
   QVERIFY(program.waitForFinished(60000));
   QCOMPARE(program.exitCode(), 1);
-  QVERIFY(program.readAllStandardError().contains("orvanta-demo: cannot write the screenshot "));
+  const QString errors = QString::fromUtf8(program.readAllStandardError());
+  QVERIFY2(errors.contains(QStringLiteral("orvanta-demo: ") + picture +
+                           QStringLiteral(": cannot write the screenshot: ")),
+           qPrintable(errors));
   QCOMPARE(ReadFile(picture), older);
   // Nothing half-written is left beside it either.
   QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"demo.png"});
+}
+
+// The picture goes where the forms go, by the same rule: a folder, a pipe
+// or a device is refused and stays what it was. Made in a private folder.
+void DemoWindowTest::screenshotReplacesOnlyARegularFile_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QString>("refusal");
+  QTest::newRow("a folder") << "folder"
+                            << "is a directory";
+  QTest::newRow("a pipe") << "pipe"
+                          << "is a pipe";
+  QTest::newRow("a device") << "device"
+                            << "is a device";
+}
+
+void DemoWindowTest::screenshotReplacesOnlyARegularFile() {
+  QFETCH(QString, kind);
+  QFETCH(QString, refusal);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString target = dir.filePath(QStringLiteral("demo.png"));
+  const QByteArray name = QFile::encodeName(target);
+  if (kind == QLatin1String("folder")) {
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("demo.png")));
+  } else if (kind == QLatin1String("pipe")) {
+    QCOMPARE(::mkfifo(name.constData(), 0644), 0);
+  } else if (::mknod(name.constData(), S_IFCHR | 0644, makedev(1, 3)) != 0) {
+    // The numbers of the null device, should a faulty save open it.
+    QSKIP(qPrintable(QStringLiteral("mknod: ") + QString::fromLocal8Bit(std::strerror(errno))));
+  }
+  const mode_t before = KindOf(target);
+
+  const ProgramRun run = RunOffscreen({"--today", "2000-01-01", "--screenshot", target});
+  QCOMPARE(run.status, 1);
+  const QStringList ours = run.errors.split(QLatin1Char('\n'))
+                               .filter(QRegularExpression(QStringLiteral("^orvanta-demo:")));
+  QCOMPARE(ours, QStringList{QStringLiteral("orvanta-demo: ") + target +
+                             QStringLiteral(": cannot save the screenshot: ") + refusal +
+                             QStringLiteral(", and a screenshot is saved only as a regular file")});
+  QCOMPARE(KindOf(target), before);
+  QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
+           QStringList{"demo.png"});
+}
+
+void DemoWindowTest::screenshotIsWrittenThroughALinkKeepingTheMode() {
+  QTemporaryDir dir;
+  const QString real = dir.filePath(QStringLiteral("real.png"));
+  const QString link = dir.filePath(QStringLiteral("link.png"));
+  WriteFile(real, "an older picture");
+  QVERIFY(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+  QCOMPARE(::symlink("real.png", QFile::encodeName(link).constData()), 0);
+
+  const ProgramRun run = RunOffscreen({"--today", "2000-01-01", "--screenshot", link});
+  QCOMPARE(run.status, 0);
+  QCOMPARE(KindOf(link), mode_t{S_IFLNK});
+  QVERIFY(!QImage(real).isNull());
+  QCOMPARE(PermissionsOf(real), mode_t{0640});
+  QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
+           (QStringList{"link.png", "real.png"}));
 }
 
 void DemoWindowTest::commandLines_data() {
@@ -546,7 +680,7 @@ void DemoWindowTest::commandLines_data() {
       << QStringList{"--load", "{dir}/missing.json", "--screenshot", "{dir}/x.png"} << true << 2
       << "orvanta-demo: ";
   QTest::newRow("picture nowhere") << QStringList{"--screenshot", "{dir}/no/such/x.png"} << true
-                                   << 1 << "orvanta-demo: cannot write the screenshot ";
+                                   << 1 << "orvanta-demo: {dir}/no/such/x.png: ";
   QTest::newRow("no display") << QStringList{} << false << 3 << "orvanta-demo: no display; ";
 }
 
@@ -557,6 +691,7 @@ void DemoWindowTest::commandLines() {
   QFETCH(QString, firstError);
   QTemporaryDir dir;
   arguments.replaceInStrings(QStringLiteral("{dir}"), dir.path());
+  firstError.replace(QStringLiteral("{dir}"), dir.path());
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   if (display) {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));

@@ -208,8 +208,7 @@ void Console::LoadControl(const std::filesystem::path& path) {
   } catch (const control::SavedPropertyError& e) {
     if (e.Key().empty()) throw;
     // Named by the file and the value's place, as a parse error is.
-    throw common::FormFileError(bag.Where(e.Key()) + ": \"" + e.Key() + "\": expected " +
-                                e.Expected());
+    throw common::FormFileError(bag.Refusal(e.Key(), e.Expected()));
   }
 }
 

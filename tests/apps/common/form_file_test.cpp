@@ -305,6 +305,32 @@ TEST_F(FormFileOnDisk, RefusesAFolderAndAnOversizedFileBeforeReadingThem) {
   }
 }
 
+// What one save writes, another load must read: a form of exactly the
+// limit saves and loads; a byte more is refused and writes nothing.
+TEST_F(FormFileOnDisk, RefusesToSaveAFormTooLargeToLoad) {
+  FormPropertyBag bag;
+  bag.Set("Holidays", Variant(""));
+  const std::size_t frame = FormatForm(bag).size();
+  bag.Set("Holidays", Variant(std::string(kMaxFormFileSize - frame, ',')));
+  const auto path = folder_ / "form.json";
+  SaveForm(bag, path);
+  EXPECT_EQ(std::filesystem::file_size(path), kMaxFormFileSize);
+  EXPECT_EQ(LoadForm(path), bag);
+
+  FormPropertyBag larger;
+  larger.Set("Holidays", Variant(std::string(kMaxFormFileSize - frame + 1, ',')));
+  try {
+    SaveForm(larger, path);
+    ADD_FAILURE() << "saved";
+  } catch (const FormFileError& e) {
+    EXPECT_EQ(std::string(e.what()), path.string() +
+                                         ": cannot save the form: its 16777217 bytes are more "
+                                         "than the 16 MiB a form may be");
+  }
+  EXPECT_EQ(LoadForm(path), bag);  // the old form, whole
+  EXPECT_EQ(Names(folder_), std::vector<std::string>{"form.json"});
+}
+
 // 200,000 keys load in linear time: the test only runs the large case, the
 // time is in no assertion.
 TEST(FormFile, ParsesManyKeysAndStillFindsDuplicates) {

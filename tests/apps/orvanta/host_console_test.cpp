@@ -182,6 +182,26 @@ TEST_F(ConsoleTest, AMalformedFormIsRefusedAndTheControlKeptAsItWas) {
   std::filesystem::remove(path);
 }
 
+TEST_F(ConsoleTest, AFormTooLargeToLoadIsNotSavedAndTheOldFileKept) {
+  const auto path = TempFile("large.json");
+  Run({"set CalendarType 2", "save " + path.string()});
+  const auto contents = [&path] {
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+  };
+  const std::string saved = contents();
+  Run({"set Holidays 17|" + std::string(16 << 20, ',')});
+
+  const auto printed = Run({"save " + path.string()});
+  ASSERT_EQ(printed.size(), 1U);
+  EXPECT_TRUE(printed[0].starts_with("error " + path.string() + ": cannot save the form: its "))
+      << printed[0].substr(0, 200);
+  EXPECT_TRUE(printed[0].ends_with(" bytes are more than the 16 MiB a form may be"));
+  EXPECT_EQ(contents(), saved);
+  std::filesystem::remove(path);
+}
+
 TEST_F(ConsoleTest, LayoutAtThePlacedSize) {
   const auto printed = Run({"layout"});
   ASSERT_EQ(printed.size(), 1U);

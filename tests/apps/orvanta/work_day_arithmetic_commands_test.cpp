@@ -85,7 +85,18 @@ TEST(WorkDayArithmeticCommands, RefuseBadArgumentsWithOneLine) {
       {{"add-work-days", "2000-01-01", "2147483648"},
        "orvanta add-work-days: \"2147483648\" is not a whole number of days from -2147483648 "
        "to 2147483647\n"},
+      // One sign at most: a '+' takes no '-' after it.
+      {{"add-work-days", "2024-12-24", "+-5"},
+       "orvanta add-work-days: \"+-5\" is not a whole number of days from -2147483648 to "
+       "2147483647\n"},
+      {{"add-work-days", "2024-12-24", "++5"},
+       "orvanta add-work-days: \"++5\" is not a whole number of days from -2147483648 to "
+       "2147483647\n"},
+      {{"add-work-days", "2024-12-24", "+"},
+       "orvanta add-work-days: \"+\" is not a whole number of days from -2147483648 to "
+       "2147483647\n"},
       {{"add-work-days", "2000-01-01", "-x"}, "orvanta add-work-days: unknown option \"-x\"\n"},
+      {{"add-work-days", "2000-01-01", "-+5"}, "orvanta add-work-days: unknown option \"-+5\"\n"},
       {{"add-work-days", "--holidays"}, "orvanta add-work-days: --holidays needs a value\n"},
   };
   for (const auto& c : cases) {
