@@ -73,6 +73,10 @@ DemoOptions ParseDemoOptions(std::span<const std::string_view> arguments) {
       if (!today.isValid()) {
         throw DemoUsageError("--today needs a date YYYY-MM-DD, not '" + std::string(value) + "'");
       }
+      if (today.year() < 100) {
+        throw DemoUsageError("--today needs a date from 0100-01-01 to 9999-12-31, not '" +
+                             std::string(value) + "'");
+      }
       options.today = today;
     }
   }

@@ -142,6 +142,7 @@ class DemoWindowTest final : public QObject {
   void eventLogFollowsNewEvents();
   void smallestWindowKeepsTheControlUsable();
   void screenshotWithoutADisplay();
+  void screenshotOnTheLastDay();
   void failedScreenshotKeepsTheOldPicture();
   void screenshotReplacesOnlyARegularFile_data();
   void screenshotReplacesOnlyARegularFile();
@@ -579,6 +580,16 @@ void DemoWindowTest::screenshotWithoutADisplay() {
   QVERIFY(image.width() > 335 && image.height() > 299);
 }
 
+// The last day has figures beyond the dates: the control selects the
+// nearest day that has them, and the picture is taken.
+void DemoWindowTest::screenshotOnTheLastDay() {
+  QTemporaryDir dir;
+  const QString picture = dir.filePath("last.png");
+  const ProgramRun run = RunOffscreen({"--today", "9999-12-31", "--screenshot", picture});
+  QCOMPARE(run.status, 0);
+  QVERIFY(!QImage(picture).isNull());
+}
+
 void DemoWindowTest::failedScreenshotKeepsTheOldPicture() {
   QTemporaryDir dir;
   const QString picture = dir.filePath("demo.png");
@@ -676,6 +687,9 @@ void DemoWindowTest::commandLines_data() {
                             << "orvanta-demo: --load needs a value";
   QTest::newRow("no such day") << QStringList{"--today", "2000-02-30"} << true << 2
                                << "orvanta-demo: --today needs a date YYYY-MM-DD, not '2000-02-30'";
+  QTest::newRow("before the dates")
+      << QStringList{"--today", "0050-06-01"} << true << 2
+      << "orvanta-demo: --today needs a date from 0100-01-01 to 9999-12-31, not '0050-06-01'";
   QTest::newRow("unreadable form")
       << QStringList{"--load", "{dir}/missing.json", "--screenshot", "{dir}/x.png"} << true << 2
       << "orvanta-demo: ";
