@@ -66,16 +66,6 @@ CalendarWidget::~CalendarWidget() {
 
 // --- Slots and invokables
 
-void CalendarWidget::refreshHeading() {
-  placement_->Run([](MirtCtl& c) { c.RefreshHeading(); });
-}
-
-void CalendarWidget::refreshGrid(bool recompute) {
-  // Only whether the argument is present counts.
-  placement_->Run(
-      [&](MirtCtl& c) { c.RefreshGrid(recompute ? toolkit::Variant(true) : toolkit::Variant()); });
-}
-
 void CalendarWidget::showAboutBox() {
   placement_->Run([](MirtCtl& c) { c.ShowAboutBox(); });
 }

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <utility>
 
+#include "engine/date_operations.h"
+#include "engine/statistics.h"
 #include "orvanta/calendar_widget.h"
 
 namespace orvanta::widget {
@@ -74,8 +76,26 @@ static_assert(std::size(kNotices) == ChangeNotices::kCount);
 
 }  // namespace
 
+std::pair<int, int> ChangeNotices::ShownPage(const control::MirtCtl& control) {
+  const control::ControlState& state = control.State();
+  // A day of the second row always lies in the month or period shown.
+  const Date inPage = state.ready ? state.firstCellDate + 7 : control.DateSelected();
+  if (control.CalendarType() == static_cast<std::int32_t>(CalendarType::Regular)) {
+    return {Year(inPage), Month(inPage)};
+  }
+  try {
+    const DateStatistics figures = ComputeStatistics(inPage, control.Settings()).statistics;
+    return {figures.YearNumber, figures.MonthNumber};
+  } catch (const DateRangeError&) {
+    return {0, 0};
+  }
+}
+
 void ChangeNotices::Remember(const control::MirtCtl& control) {
   for (std::size_t i = 0; i < kCount; ++i) announced_[i] = kNotices[i].value(control);
+  selected_ = control.DateSelected();
+  statistics_ = control.Statistics();
+  page_ = ShownPage(control);
 }
 
 void ChangeNotices::Announce(const control::MirtCtl& control, CalendarWidget& widget) {
@@ -86,6 +106,16 @@ void ChangeNotices::Announce(const control::MirtCtl& control, CalendarWidget& wi
     if (now == announced_[i]) continue;
     announced_[i] = std::move(now);
     kNotices[i].announce(widget);
+  }
+  if (alive && (control.DateSelected() != selected_ || !(control.Statistics() == statistics_))) {
+    selected_ = control.DateSelected();
+    statistics_ = control.Statistics();
+    emit widget.selectionChanged();
+  }
+  const std::pair<int, int> page = ShownPage(control);
+  if (alive && page != page_) {
+    page_ = page;
+    emit widget.currentPageChanged(page.first, page.second);
   }
 }
 

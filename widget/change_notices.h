@@ -2,11 +2,14 @@
 // that a change is announced once through the property's NOTIFY signal
 // whichever way it came (a setter, invoke, a restore, or the user on the
 // grid, the lists, the context menu or the property pages), and a put that
-// leaves the value as it was announces nothing.
+// leaves the value as it was announces nothing. The same for the selection
+// (the date and its figures: selectionChanged) and the page shown
+// (currentPageChanged).
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <utility>
 
 #include "control/mirt_ctl.h"
 #include "toolkit/variant.h"
@@ -31,7 +34,15 @@ class ChangeNotices {
   void Announce(const control::MirtCtl& control, CalendarWidget& widget);
 
  private:
+  // The page shown: the calendar year and month under Regular, the fiscal
+  // year and month or period under Fiscal. Before the first show, the page
+  // the selected date will show.
+  static std::pair<int, int> ShownPage(const control::MirtCtl& control);
+
   std::array<toolkit::Variant, kCount> announced_;
+  Date selected_;
+  DateStatistics statistics_;
+  std::pair<int, int> page_{0, 0};
 };
 
 }  // namespace orvanta::widget

@@ -1,13 +1,66 @@
 #include "widget/placement.h"
 
+#include <QKeyEvent>
 #include <QMetaObject>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <optional>
 
+#include "toolkit/qt/qt_widgets.h"
 #include "toolkit/qt/system_colours.h"
 #include "widget/face_access.h"
+#include "widget/qt_values.h"
 
 namespace orvanta {
+
+// Watches the day grid's mouse and keys for the gestures Qt's calendars
+// announce: each such event is handed to the grid here, so that the signal
+// follows what the control made of it.
+class CalendarWidget::Placement::GridInput final : public QObject {
+ public:
+  GridInput(Placement& placement, QObject& grid) : QObject(&grid), placement_(placement) {
+    grid.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const std::optional<DayGesture> gesture = GestureOf(*event);
+    if (!gesture || handing_) return QObject::eventFilter(watched, event);
+    handing_ = true;
+    placement_.BeginGridInput();
+    watched->event(event);
+    handing_ = false;
+    placement_.EndGridInput(*gesture);
+    return true;
+  }
+
+ private:
+  static std::optional<DayGesture> GestureOf(const QEvent& event) {
+    switch (event.type()) {
+      case QEvent::MouseButtonRelease:
+        if (static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton) {
+          return DayGesture::Click;
+        }
+        return std::nullopt;
+      case QEvent::MouseButtonDblClick:
+        if (static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton) {
+          return DayGesture::Activate;
+        }
+        return std::nullopt;
+      case QEvent::KeyPress: {
+        const int key = static_cast<const QKeyEvent&>(event).key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) return DayGesture::Activate;
+        return std::nullopt;
+      }
+      default:
+        return std::nullopt;
+    }
+  }
+
+  Placement& placement_;
+  bool handing_ = false;
+};
 
 CalendarWidget::Placement::Placement(CalendarWidget& widget, std::unique_ptr<Clock> clock)
     : widget_(widget),
@@ -26,6 +79,9 @@ CalendarWidget::Placement::Placement(CalendarWidget& widget, std::unique_ptr<Clo
   placed_->Backend().onSetEnabled = [this](bool enabled) { SetWidgetEnabled(enabled); };
   placed_->Backend().onMessageBox = [this](std::string_view text) { return TakeMessage(text); };
   widget::PrepareFaceAccess(*placed_);
+  if (toolkit::qt::QtGrid* days = placed_->Backend().FindGrid("CalGrid")) {
+    if (QWidget* view = days->View()) new GridInput(*this, *view);
+  }
   notices_.Remember(Control());
   callsRunning_ = 0;
 }
@@ -75,8 +131,28 @@ QColor CalendarWidget::Placement::Painted(toolkit::Colour colour) const {
 }
 
 void CalendarWidget::Placement::NewDateSelected(bool& bWasClicked) {
+  if (bWasClicked && gridInputs_ > 0) daySelectedByClick_ = true;
   EmitSignal([&](CalendarWidget& w) { emit w.newDateSelected(bWasClicked); });
-  if (callsRunning_ == 0) AnnounceChanges();
+  if (callsRunning_ == 0) {
+    AnnounceChanges();
+    // The page is redrawn after the event: its change comes once the user's
+    // action is done.
+    AnnounceChangesSoon();
+  }
+}
+
+void CalendarWidget::Placement::BeginGridInput() {
+  if (gridInputs_++ == 0) daySelectedByClick_ = false;
+}
+
+void CalendarWidget::Placement::EndGridInput(DayGesture gesture) {
+  if (--gridInputs_ > 0 || orphaned_) return;
+  const QDate day = widget::ToQDate(Control().DateSelected());
+  if (gesture == DayGesture::Click) {
+    if (daySelectedByClick_) EmitSignal([&](CalendarWidget& w) { emit w.clicked(day); });
+  } else {
+    EmitSignal([&](CalendarWidget& w) { emit w.activated(day); });
+  }
 }
 
 void CalendarWidget::Placement::NewShowDateStatistics(bool& bShow) {

@@ -73,6 +73,14 @@ class CalendarWidget::Placement final : public control::MirtCtlEvents {
 
  private:
   class Orphan;
+  class GridInput;
+  friend class GridInput;
+  // A mouse or key event that the day grid is about to handle, and what it
+  // did: a click on a day gives clicked(day); a double-click, Enter or
+  // Return gives activated(day).
+  enum class DayGesture { Click, Activate };
+  void BeginGridInput();
+  void EndGridInput(DayGesture gesture);
   void PropertyChanged(std::string_view name);
   void SetWidgetEnabled(bool enabled);
   void AnnounceChanges();
@@ -86,6 +94,8 @@ class CalendarWidget::Placement final : public control::MirtCtlEvents {
   CalendarWidget& widget_;
   bool orphaned_ = false;  // the widget is gone
   int emitting_ = 0;       // signals of the widget running
+  int gridInputs_ = 0;     // events of the day grid running
+  bool daySelectedByClick_ = false;
   std::optional<QString> callMessage_;
   std::unique_ptr<Clock> clock_;
   toolkit::qt::ControlSurface* surface_;  // a Qt child of the widget

@@ -76,6 +76,15 @@ Date ToDate(const QDateTime& dateTime) {
   return FromJulianDay(dateTime.date().toJulianDay(), timeOfDay);
 }
 
+std::int32_t ToAutomationDayOfWeek(int qtDay) {
+  if (qtDay < Qt::Monday || qtDay > Qt::Sunday) return 0;
+  return qtDay % 7 + 1;
+}
+
+Qt::DayOfWeek ToQtDayOfWeek(std::int32_t automationDay) {
+  return static_cast<Qt::DayOfWeek>((automationDay + 5) % 7 + 1);
+}
+
 bool IsValidDate(const QDate& date) {
   if (!date.isValid()) return false;
   const qint64 serial = date.toJulianDay() - kJulianDayOfSerialZero;

@@ -30,6 +30,13 @@ QDate ToQDate(Date date);
 // A QDate, or a QDateTime when the date has a time of day.
 QVariant ToQDateValue(Date date);
 
+// Weekdays between Qt's numbering (Monday = 1 .. Sunday = 7) and the
+// automation's (Sunday = 1 .. Saturday = 7). A Qt value outside 1..7 gives
+// 0, which the control's setter refuses by keeping its day.
+// Example: ToAutomationDayOfWeek(Qt::Monday) == 2, ToQtDayOfWeek(1) == Qt::Sunday.
+std::int32_t ToAutomationDayOfWeek(int qtDay);
+Qt::DayOfWeek ToQtDayOfWeek(std::int32_t automationDay);
+
 // A colour value 0x00BBGGRR; an invalid QColor is refused.
 toolkit::Colour ToColour(const QColor& colour);
 

@@ -63,11 +63,11 @@ void CalendarWidget::setCalendarType(CalendarType type) {
   placement_->Run([&](MirtCtl& c) { c.SetCalendarType(type); });
 }
 
-CalendarWidget::DayOfWeek CalendarWidget::firstDayOfWeek() const {
-  return static_cast<DayOfWeek>(placement_->Control().FirstDayOfWeek());
+Qt::DayOfWeek CalendarWidget::firstDayOfWeek() const {
+  return widget::ToQtDayOfWeek(placement_->Control().FirstDayOfWeek());
 }
-void CalendarWidget::setFirstDayOfWeek(DayOfWeek day) {
-  placement_->Run([&](MirtCtl& c) { c.SetFirstDayOfWeek(day); });
+void CalendarWidget::setFirstDayOfWeek(Qt::DayOfWeek day) {
+  placement_->Run([&](MirtCtl& c) { c.SetFirstDayOfWeek(widget::ToAutomationDayOfWeek(day)); });
 }
 
 CalendarWidget::MonthOfYear CalendarWidget::firstMonthOfYear() const {

@@ -114,7 +114,7 @@ void DemoWindow::BuildMenus() {
   control->addAction(tr("&Options..."), this, [this] { ShowPropertyPages(); });
   control->addAction(tr("&About..."), this, [this] { calendar_->showAboutBox(); });
   control->addAction(tr("&Refresh"), QKeySequence::Refresh, this, [this] {
-    calendar_->refreshGrid();
+    calendar_->invoke(QStringLiteral("RefreshGrid"));
     RefreshPanels();
   });
 }
@@ -167,7 +167,7 @@ void DemoWindow::ShowPropertyPages() {
   pagesOpen_ = true;
   calendar_->showPropertyPages();
   pagesOpen_ = false;
-  calendar_->refreshGrid();
+  calendar_->invoke(QStringLiteral("RefreshGrid"));
   RefreshPanels();
 }
 
@@ -176,7 +176,7 @@ void DemoWindow::RedrawSoon() {
   redrawPending_ = true;
   QTimer::singleShot(0, this, [this] {
     redrawPending_ = false;
-    if (calendar_ != nullptr) calendar_->refreshGrid();
+    if (calendar_ != nullptr) calendar_->invoke(QStringLiteral("RefreshGrid"));
   });
 }
 

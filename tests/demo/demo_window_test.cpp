@@ -344,13 +344,13 @@ void DemoWindowTest::badFormChangesNothing() {
   const QString bad = dir.filePath("bad.json");
   QCOMPARE(window_->SaveForm(good), std::nullopt);
   WriteFile(bad, text);
-  Calendar().setFirstDayOfWeek(CalendarWidget::Monday);  // unsaved, and kept all the same
+  Calendar().setFirstDayOfWeek(Qt::Monday);  // unsaved, and kept all the same
 
   const std::optional<std::string> error = window_->OpenForm(bad);
   QVERIFY(error.has_value());
   QCOMPARE(QString::fromStdString(*error), bad + message);
   QCOMPARE(Calendar().calendarType(), CalendarWidget::Regular);
-  QCOMPARE(Calendar().firstDayOfWeek(), CalendarWidget::Monday);
+  QCOMPARE(Calendar().firstDayOfWeek(), Qt::Monday);
   QCOMPARE(window_->FormPath(), good);
   QCOMPARE(ReadFile(bad), text);
   QCOMPARE(ComboBoxesOnTheForm(), 2);
@@ -395,7 +395,7 @@ void DemoWindowTest::unsavedChangesAreAskedAbout() {
   QFETCH(QString, command);
   QFETCH(int, answer);
   QFETCH(bool, kept);
-  Calendar().setFirstDayOfWeek(CalendarWidget::Monday);
+  Calendar().setFirstDayOfWeek(Qt::Monday);
   QVERIFY(window_->Modified());
   AnswerQuestion(static_cast<QMessageBox::StandardButton>(answer));
   Command(command).trigger();
@@ -403,7 +403,7 @@ void DemoWindowTest::unsavedChangesAreAskedAbout() {
   if (command == QLatin1String("Quit")) {
     QCOMPARE(window_->isVisible(), kept);
   } else {
-    QCOMPARE(Calendar().firstDayOfWeek() == CalendarWidget::Monday, kept);
+    QCOMPARE(Calendar().firstDayOfWeek() == Qt::Monday, kept);
   }
 }
 

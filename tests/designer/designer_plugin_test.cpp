@@ -198,7 +198,7 @@ void DesignerPluginTest::uiFormLoadsThroughThePlugin() {
   } rows[] = {
       {"dateSelected", QDate(2024, 12, 25)},
       {"calendarType", int{CalendarWidget::Regular}},
-      {"firstDayOfWeek", int{CalendarWidget::Monday}},
+      {"firstDayOfWeek", int{Qt::Monday}},
       {"yearSpan", 6},
       {"monthRange", 3},
       {"hiliteHolidays", true},
@@ -323,7 +323,7 @@ void DesignerPluginTest::commitWritesEachChangedPropertyOnce() {
 
   // A later commit writes only what changed since.
   calendar.setMonthRange(6);
-  calendar.setFirstDayOfWeek(CalendarWidget::Monday);
+  calendar.setFirstDayOfWeek(Qt::Monday);
   QCOMPARE(edit.Commit(), QStringList{"firstDayOfWeek"});
   QCOMPARE(writer.commands.size(), std::size_t{2});
 }
@@ -356,7 +356,7 @@ void DesignerPluginTest::applyIsRecordedAndCancelIsNot() {
   QCOMPARE(*recordedAtApply, QStringList{"calendarType"});
   QCOMPARE(writer.commands.size(), std::size_t{1});
   QCOMPARE(calendar.calendarType(), CalendarWidget::Regular);
-  QCOMPARE(calendar.firstDayOfWeek(), CalendarWidget::Sunday);
+  QCOMPARE(calendar.firstDayOfWeek(), Qt::Sunday);
   QVERIFY(QApplication::activeModalWidget() == nullptr);
 
   // Cancel alone records nothing and leaves the control as it was.

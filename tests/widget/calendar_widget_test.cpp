@@ -4,6 +4,7 @@
 // 2000-01-15 so that every date below is repeatable.
 #include "orvanta/calendar_widget.h"
 
+#include <QAbstractButton>
 #include <QImage>
 #include <QMetaMethod>
 #include <QMetaProperty>
@@ -68,6 +69,8 @@ class CalendarWidgetTest final : public QObject {
   void setterRepairsAsTheAutomationPut();
   void refusedPutsChangeNothing();
   void clickOnAnotherDaySelectsIt();
+  void qtSignalsFollowTheGestures();
+  void currentPageChangedNamesThePage();
   void invokeReachesEveryKindOfMember();
   void invokeRefusals_data();
   void invokeRefusals();
@@ -107,7 +110,11 @@ void CalendarWidgetTest::setterRepairsAsTheAutomationPut_data() {
   row("enumeration by name", "calendarType", "Regular", "CalendarType", 2, 2);
   row("enumeration out of range kept", "calendarType", 5, "CalendarType", 5, 1);
   row("context menu out of range is none", "contextMenu", 9, "ContextMenu", 9, 1);
-  row("first day of week", "firstDayOfWeek", 7, "FirstDayOfWeek", 7, 7);
+  // Qt numbers the week from Monday = 1, the automation from Sunday = 1.
+  row("first day of week", "firstDayOfWeek", int{Qt::Saturday}, "FirstDayOfWeek", 7, 7);
+  row("first day of week by name", "firstDayOfWeek", "Monday", "FirstDayOfWeek", 2, 2);
+  row("first day of week Sunday", "firstDayOfWeek", int{Qt::Sunday}, "FirstDayOfWeek", 1, 1);
+  row("first day of week out of range kept", "firstDayOfWeek", 9, "FirstDayOfWeek", 9, 1);
   row("first month out of range kept", "firstMonthOfYear", 13, "FirstMonthOfYear", 13, 1);
   row("fiscal month length", "lengthOfFiscalMonth", 2, "LengthOfFiscalMonth", 2, 2);
   row("fiscal month length by name", "lengthOfFiscalMonth", "FourFiveFour", "LengthOfFiscalMonth",
@@ -218,6 +225,76 @@ void CalendarWidgetTest::clickOnAnotherDaySelectsIt() {
   QCOMPARE(dateChanged.count(), 1);
   QCOMPARE(dateChanged.at(0).at(0).toDate(), QDate(2000, 1, 12));
   QCOMPARE(widget->property("dayOfYear").toInt(), 12);
+}
+
+// The signals a QCalendarWidget host connects to: clicked and activated
+// with the day, selectionChanged with every new date.
+void CalendarWidgetTest::qtSignalsFollowTheGestures() {
+  const auto widget = ShownWidget();
+  QVERIFY(widget);
+  widget->setCalendarType(CalendarWidget::Regular);
+  QWidget& grid = Child(*widget, "CalGrid");
+  QSignalSpy clicked(widget.get(), &CalendarWidget::clicked);
+  QSignalSpy activated(widget.get(), &CalendarWidget::activated);
+  QSignalSpy selection(widget.get(), &CalendarWidget::selectionChanged);
+
+  QTest::mouseClick(&grid, Qt::LeftButton, {}, CellPoint(grid, 2, 3, 0.5));
+  QCOMPARE(clicked.count(), 1);
+  QCOMPARE(clicked.at(0).at(0).toDate(), QDate(2000, 1, 12));
+  QCOMPARE(selection.count(), 1);
+  QCOMPARE(activated.count(), 0);
+
+  QTest::mouseDClick(&grid, Qt::LeftButton, {}, CellPoint(grid, 3, 1, 0.5));
+  QCOMPARE(activated.count(), 1);
+  QCOMPARE(activated.at(0).at(0).toDate(), QDate(2000, 1, 17));
+
+  QTest::keyClick(&grid, Qt::Key_Right);
+  QTest::keyClick(&grid, Qt::Key_Return);
+  QCOMPARE(activated.count(), 2);
+  QCOMPARE(activated.at(1).at(0).toDate(), QDate(2000, 1, 18));
+
+  // A program's put changes the selection but is no click.
+  const int clicks = clicked.count();
+  const int changes = selection.count();
+  widget->setDateSelected(QDate(2000, 1, 20));
+  QCOMPARE(clicked.count(), clicks);
+  QCOMPARE(selection.count(), changes + 1);
+  widget->setDateSelected(QDate(2000, 1, 20));
+  QCOMPARE(selection.count(), changes + 1);
+}
+
+// The calendar year and month under Regular, the fiscal year and month
+// under Fiscal; only when the page changes.
+void CalendarWidgetTest::currentPageChangedNamesThePage() {
+  const auto widget = ShownWidget();
+  QVERIFY(widget);
+  QSignalSpy pages(widget.get(), &CalendarWidget::currentPageChanged);
+  widget->setCalendarType(CalendarWidget::Regular);
+  widget->setDateSelected(QDate(2000, 3, 7));
+  QCOMPARE(pages.count(), 1);
+  QCOMPARE(pages.at(0), (QList<QVariant>{2000, 3}));
+  widget->setDateSelected(QDate(2000, 3, 20));
+  QCOMPARE(pages.count(), 1);
+
+  // Fiscal, February first: 7 March 2000 lies in the second fiscal month
+  // of the fiscal year 2000.
+  widget->setCalendarType(CalendarWidget::Fiscal);
+  widget->setFirstMonthOfYear(CalendarWidget::February);
+  widget->setDateSelected(QDate(2000, 3, 7));
+  QCOMPARE(pages.last(), (QList<QVariant>{widget->yearNumber(), widget->monthNumber()}));
+  QCOMPARE(widget->monthNumber(), 2);
+
+  // The user's spinner (its lower arrow goes forward) turns the page once
+  // the redraw is done.
+  const int before = pages.count();
+  auto* spinner = widget->findChild<QWidget*>(QStringLiteral("updnMonths"));
+  QVERIFY(spinner != nullptr);
+  const QList<QAbstractButton*> arrows = spinner->findChildren<QAbstractButton*>();
+  QCOMPARE(arrows.size(), 2);
+  QAbstractButton* lower = arrows[0]->y() > arrows[1]->y() ? arrows[0] : arrows[1];
+  QTest::mouseClick(lower, Qt::LeftButton);
+  QTRY_COMPARE(pages.count(), before + 1);
+  QCOMPARE(pages.last(), (QList<QVariant>{2000, 3}));
 }
 
 void CalendarWidgetTest::invokeReachesEveryKindOfMember() {
@@ -461,7 +538,7 @@ void CalendarWidgetTest::systemColoursAreThePalettesColours() {
   QWidget& grid = Child(*widget, "CalGrid");
 
   widget->invoke("BriteBackColor", {colour});
-  widget->refreshGrid();
+  widget->invoke("RefreshGrid");
   QCOMPARE(widget->invoke("BriteBackColor"), QVariant(colour));
   QCOMPARE(widget->briteBackColor(), widget->palette().color(role));
   QCOMPARE(PaintedBackground(grid, 2, 3), widget->palette().color(role));  // 12 January

@@ -84,7 +84,7 @@ void FaceAccessTest::init() {
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   widget_ = std::make_unique<CalendarWidget>(QDate(2000, 1, 15));
   widget_->setCalendarType(CalendarWidget::Regular);
-  widget_->setFirstDayOfWeek(CalendarWidget::Sunday);
+  widget_->setFirstDayOfWeek(Qt::Sunday);
   widget_->setContextMenu(CalendarWidget::HolidaysAndOptions);
   widget_->show();
   widget_->activateWindow();
@@ -188,7 +188,7 @@ void FaceAccessTest::dayGridIsATableOfDates() {
 
   // The headers follow the first day of the week.
   QCOMPARE(table->columnDescription(0), QStringLiteral("Sunday"));
-  widget_->setFirstDayOfWeek(CalendarWidget::Monday);
+  widget_->setFirstDayOfWeek(Qt::Monday);
   QCOMPARE(table->columnDescription(0), QStringLiteral("Monday"));
   QCOMPARE(table->columnDescription(6), QStringLiteral("Sunday"));
 }

@@ -156,7 +156,7 @@ void HostCallsTest::anInvalidTodayFallsBackToTheSystemDate() {
 void HostCallsTest::figuresFollowTheOptionsBeforeShown() {
   CalendarWidget widget(QDate(2024, 5, 15));  // a Wednesday
   widget.setCalendarType(CalendarWidget::Regular);
-  widget.setFirstDayOfWeek(CalendarWidget::Monday);
+  widget.setFirstDayOfWeek(Qt::Monday);
   QCOMPARE(widget.beginMonth(), QDate(2024, 5, 1));
   QCOMPARE(widget.beginWeek(), QDate(2024, 5, 13));
   QCOMPARE(widget.invoke("BeginWeek").toDate(), QDate(2024, 5, 13));

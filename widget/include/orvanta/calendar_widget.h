@@ -44,7 +44,9 @@ class ORVANTA_WIDGETS_EXPORT CalendarWidget : public QWidget {
                  skipToSameDayNumberChanged)
   Q_PROPERTY(
       CalendarType calendarType READ calendarType WRITE setCalendarType NOTIFY calendarTypeChanged)
-  Q_PROPERTY(DayOfWeek firstDayOfWeek READ firstDayOfWeek WRITE setFirstDayOfWeek NOTIFY
+  // Qt's own numbering, Monday = 1 .. Sunday = 7, as QCalendarWidget and
+  // QML's Qt.Monday have it (the automation interface counts Sunday = 1).
+  Q_PROPERTY(Qt::DayOfWeek firstDayOfWeek READ firstDayOfWeek WRITE setFirstDayOfWeek NOTIFY
                  firstDayOfWeekChanged)
   Q_PROPERTY(MonthOfYear firstMonthOfYear READ firstMonthOfYear WRITE setFirstMonthOfYear NOTIFY
                  firstMonthOfYearChanged)
@@ -115,8 +117,6 @@ class ORVANTA_WIDGETS_EXPORT CalendarWidget : public QWidget {
   // int written by name works.
   enum CalendarType { Fiscal = 1, Regular = 2 };
   Q_ENUM(CalendarType)
-  enum DayOfWeek { Sunday = 1, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
-  Q_ENUM(DayOfWeek)
   enum MonthOfYear {
     January = 1,
     February,
@@ -168,8 +168,9 @@ class ORVANTA_WIDGETS_EXPORT CalendarWidget : public QWidget {
   void setSkipToSameDayNumber(bool skip);
   CalendarType calendarType() const;
   void setCalendarType(CalendarType type);
-  DayOfWeek firstDayOfWeek() const;
-  void setFirstDayOfWeek(DayOfWeek day);
+  Qt::DayOfWeek firstDayOfWeek() const;
+  // A value outside Monday..Sunday keeps the day in force.
+  void setFirstDayOfWeek(Qt::DayOfWeek day);
   MonthOfYear firstMonthOfYear() const;
   void setFirstMonthOfYear(MonthOfYear month);
   FiscalMonthLength lengthOfFiscalMonth() const;
@@ -275,13 +276,22 @@ class ORVANTA_WIDGETS_EXPORT CalendarWidget : public QWidget {
   bool designMode() const;
 
  public slots:
-  void refreshHeading();
-  void refreshGrid(bool recompute = false);
   void showAboutBox();
   // The Options and colour pages as one modal dialog.
   void showPropertyPages();
 
  signals:
+  // As QCalendarWidget's: the selected date (or its figures) changed; a
+  // mouse click on a day, with that day; a double-click on a day, or Enter
+  // or Return on the day grid; the month shown changed (its calendar year
+  // and month under Regular, its fiscal year and month or period under
+  // Fiscal).
+  void selectionChanged();
+  void clicked(const QDate& date);
+  void activated(const QDate& date);
+  void currentPageChanged(int year, int month);
+
+  // The automation interface's events.
   void newDateSelected(bool wasClicked);
   void newShowDateStatistics(bool show);
   void newOptions();
@@ -297,7 +307,7 @@ class ORVANTA_WIDGETS_EXPORT CalendarWidget : public QWidget {
   void showDateStatisticsChanged(bool show);
   void skipToSameDayNumberChanged(bool skip);
   void calendarTypeChanged(orvanta::CalendarWidget::CalendarType type);
-  void firstDayOfWeekChanged(orvanta::CalendarWidget::DayOfWeek day);
+  void firstDayOfWeekChanged(Qt::DayOfWeek day);
   void firstMonthOfYearChanged(orvanta::CalendarWidget::MonthOfYear month);
   void lengthOfFiscalMonthChanged(orvanta::CalendarWidget::FiscalMonthLength length);
   void firstWeekInYearChanged(orvanta::CalendarWidget::FirstWeekRule rule);
