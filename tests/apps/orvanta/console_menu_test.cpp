@@ -110,6 +110,30 @@ TEST_F(ConsoleMenuTest, GoToTodayShowsWithShowTodayAndSelectsToday) {
   EXPECT_EQ(Run({"get DateSelected"}), (Lines{"\"2000-01-01\""}));
 }
 
+// Today on the last day: the year list cannot show it and its figures
+// leave the dates, so Go to Today changes nothing and the control goes on.
+TEST(ConsoleGoToToday, RefusedOnTheLastDayChangesNothing) {
+  FixedClock clock(Date::FromCivil(9999, 12, 31));
+  std::ostringstream out;
+  Console console(clock, out);
+  console.NewControl();
+  for (const std::string_view line :
+       {"set CalendarType 2", "set ContextMenu 3", "set ShowToday true",
+        "set DateSelected 2000-03-07", "show", "grid"}) {
+    console.Run(line);
+  }
+  const std::string before = out.str().substr(out.str().rfind("{\"FirstCellDate"));
+  out.str("");
+  console.Run("right-click grid choose mnuToday");
+  console.Run("grid");
+  const std::string printed = out.str();
+  EXPECT_EQ(printed.find("event "), std::string::npos) << printed;
+  EXPECT_EQ(printed.substr(printed.rfind("{\"FirstCellDate")), before);
+  out.str("");
+  console.Run("key right");
+  EXPECT_NE(out.str().find("event NewDateSelected false"), std::string::npos) << out.str();
+}
+
 TEST_F(ConsoleMenuTest, MalformedLinesAreRefused) {
   for (const std::string_view line :
        {"right-click", "right-click grids", "right-click grid x", "right-click grid 8",
