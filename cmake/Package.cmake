@@ -95,25 +95,15 @@ if(TARGET orvanta_widgets)
     DESTINATION ${ORVANTA_CONFIG_DIR})
 endif()
 
-# The Qt Designer plugin. `cmake --install` puts it below the prefix's
-# libdir, where Designer finds it through QT_PLUGIN_PATH=<prefix>/<libdir>/qt6/plugins;
-# the Debian package puts it into Qt's own plugin folder instead
-# (/usr/lib/<multiarch>/qt6/plugins/designer), where Debian's Designer looks.
+# The Qt Designer plugin, in <libdir>/qt6/plugins/designer. On Debian that
+# is Qt's own plugin folder below /usr, where Designer looks without any
+# setting; below another prefix Designer finds it through
+# QT_PLUGIN_PATH=<prefix>/<libdir>/qt6/plugins.
 if(TARGET orvanta_designer_plugin)
   set(ORVANTA_DESIGNER_DIR ${CMAKE_INSTALL_LIBDIR}/qt6/plugins/designer)
-  set(ORVANTA_DEBIAN_DESIGNER_DIR ${QT6_INSTALL_PLUGINS}/designer)
   install(TARGETS orvanta_designer_plugin
-    LIBRARY DESTINATION ${ORVANTA_DESIGNER_DIR} COMPONENT DesignerPlugin)
-  install(TARGETS orvanta_designer_plugin
-    LIBRARY DESTINATION ${ORVANTA_DEBIAN_DESIGNER_DIR} COMPONENT DebianDesignerPlugin
-    EXCLUDE_FROM_ALL)
-  # One run path for both places; each reaches <libdir> from one of them.
-  file(RELATIVE_PATH to_libdir /${ORVANTA_DESIGNER_DIR} /${CMAKE_INSTALL_LIBDIR})
-  file(RELATIVE_PATH debian_to_libdir /${ORVANTA_DEBIAN_DESIGNER_DIR} /${CMAKE_INSTALL_LIBDIR})
-  string(REGEX REPLACE "/$" "" to_libdir "${to_libdir}")
-  string(REGEX REPLACE "/$" "" debian_to_libdir "${debian_to_libdir}")
-  set_target_properties(orvanta_designer_plugin PROPERTIES
-    INSTALL_RPATH "\$ORIGIN/${to_libdir};\$ORIGIN/${debian_to_libdir}")
+    LIBRARY DESTINATION ${ORVANTA_DESIGNER_DIR})
+  orvanta_install_rpath(orvanta_designer_plugin ${ORVANTA_DESIGNER_DIR})
 endif()
 
 # The config file asks for at least the Qt this package was built with.
@@ -151,12 +141,8 @@ if(TARGET orvanta_widgets)
   # find_package(OrvantaCalendar COMPONENTS Widgets) looks for Qt's CMake files.
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-base-dev (>= ${ORVANTA_QT_VERSION})")
 endif()
-set(CPACK_SOURCE_IGNORE_FILES "/build/;/\\\\.git/")
 if(TARGET orvanta_designer_plugin)
   string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libqt6designer6 (>= ${ORVANTA_QT_VERSION})")
-  # Everything but the plugin's prefix copy, plus its copy for Debian.
-  set(CPACK_INSTALL_CMAKE_PROJECTS
-    "${PROJECT_BINARY_DIR};${PROJECT_NAME};Unspecified;/"
-    "${PROJECT_BINARY_DIR};${PROJECT_NAME};DebianDesignerPlugin;/")
 endif()
+set(CPACK_SOURCE_IGNORE_FILES "/build/;/\\\\.git/")
 include(CPack)

@@ -1,5 +1,5 @@
-# cmake -DSOURCE_DIR=... -DTREE_DIR=... -DTREE_SHARED=ON|OFF -DWORK_DIR=...
-#       -DPROBE_DIR=... -DGENERATOR=... -DCXX_COMPILER=... -DBUILD_TYPE=...
+# cmake -DSOURCE_DIR=... -DTREE_DIR=... -DTREE_SHARED=ON|OFF -DLIBDIR=...
+#       -DWORK_DIR=... -DPROBE_DIR=... -DGENERATOR=... -DCXX_COMPILER=... -DBUILD_TYPE=...
 #       -DCPACK_COMMAND=... -P package_test.cmake
 #
 # Installs the tree TREE_DIR, and a tree of the other library kind built
@@ -97,22 +97,22 @@ function(check_layout prefix shared)
       include/orvanta/engine.h
       include/orvanta/engine/date.h
       include/orvanta/calendar_widget.h
-      lib/cmake/OrvantaCalendar/OrvantaCalendarConfig.cmake
-      lib/cmake/OrvantaCalendar/OrvantaCalendarConfigVersion.cmake
+      ${LIBDIR}/cmake/OrvantaCalendar/OrvantaCalendarConfig.cmake
+      ${LIBDIR}/cmake/OrvantaCalendar/OrvantaCalendarConfigVersion.cmake
       bin/orvanta
-      lib/qt6/plugins/designer/liborvanta_designer_plugin.so)
+      ${LIBDIR}/qt6/plugins/designer/liborvanta_designer_plugin.so)
     if(NOT EXISTS ${prefix}/${file})
       message(FATAL_ERROR "${prefix} lacks ${file}")
     endif()
   endforeach()
   if(shared)
-    file(GLOB libraries ${prefix}/lib/*.so)
+    file(GLOB libraries ${prefix}/${LIBDIR}/*.so)
   else()
-    file(GLOB libraries ${prefix}/lib/*.a)
+    file(GLOB libraries ${prefix}/${LIBDIR}/*.a)
   endif()
   list(LENGTH libraries count)
   if(NOT count EQUAL 2)
-    message(FATAL_ERROR "${prefix}/lib: expected the engine and the widgets, found ${libraries}")
+    message(FATAL_ERROR "${prefix}/${LIBDIR}: expected the engine and the widgets, found ${libraries}")
   endif()
 endfunction()
 
@@ -174,7 +174,7 @@ holidays 17|1/1,12/25,|
 briteBackColor #ffffc0
 ]=])
   run_for_output(built ${form}/designer_form --quit)
-  run_for_output(loaded ${CMAKE_COMMAND} -E env QT_PLUGIN_PATH=${prefix}/lib/qt6/plugins
+  run_for_output(loaded ${CMAKE_COMMAND} -E env QT_PLUGIN_PATH=${prefix}/${LIBDIR}/qt6/plugins
       ${form}/designer_form --load ${SOURCE_DIR}/examples/designer_form/form.ui --quit)
   foreach(kind built loaded)
     if(NOT ${kind} STREQUAL form_properties)
@@ -183,14 +183,14 @@ briteBackColor #ffffc0
   endforeach()
   # The plugin finds the installed libraries by its run path.
   run_for_output(needs ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH
-      ldd ${prefix}/lib/qt6/plugins/designer/liborvanta_designer_plugin.so)
+      ldd ${prefix}/${LIBDIR}/qt6/plugins/designer/liborvanta_designer_plugin.so)
   expect_no_match("${needs}" "not found" "the installed Designer plugin")
   if(needs MATCHES "liborvanta_widgets\\.so[^\n]* => ([^ \n]+)")
     get_filename_component(found ${CMAKE_MATCH_1} REALPATH)
     get_filename_component(found ${found} DIRECTORY)
-    get_filename_component(libdir ${prefix}/lib REALPATH)
+    get_filename_component(libdir ${prefix}/${LIBDIR} REALPATH)
     if(NOT found STREQUAL libdir)
-      message(FATAL_ERROR "the installed Designer plugin takes ${CMAKE_MATCH_1}, not ${prefix}/lib's")
+      message(FATAL_ERROR "the installed Designer plugin takes ${CMAKE_MATCH_1}, not ${prefix}/${LIBDIR}'s")
     endif()
   endif()
 
@@ -249,10 +249,10 @@ function(check_debian_package work)
       usr/include/orvanta/engine.h
       usr/include/orvanta/engine/date.h
       usr/include/orvanta/calendar_widget.h
-      usr/lib/cmake/OrvantaCalendar/OrvantaCalendarConfig.cmake
-      usr/lib/liborvanta_engine
+      usr/${LIBDIR}/cmake/OrvantaCalendar/OrvantaCalendarConfig.cmake
+      usr/${LIBDIR}/liborvanta_engine
       # Where Debian's Designer looks: Qt's own plugin folder.
-      "usr/lib/[^/]+-linux-gnu/qt6/plugins/designer/liborvanta_designer_plugin\\.so")
+      usr/${LIBDIR}/qt6/plugins/designer/liborvanta_designer_plugin\\.so)
     expect_match("${contents}" " \\./${path}" "${debs}")
   endforeach()
   expect_no_match("${contents}" "usr/lib/qt6/plugins" "${debs}")
@@ -278,7 +278,7 @@ check_debian_package(${tree_work})
 set(other_work ${WORK_DIR}/other)
 file(REMOVE_RECURSE ${other_work}/prefix)
 run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${other_work}/build ${common_options}
-    -DBUILD_SHARED_LIBS=${other_shared} -DORVANTA_BUILD_TESTS=OFF
+    -DBUILD_SHARED_LIBS=${other_shared} -DCMAKE_INSTALL_LIBDIR=${LIBDIR} -DORVANTA_BUILD_TESTS=OFF
     -DORVANTA_BUILD_BENCHMARKS=OFF -DORVANTA_BUILD_FUZZERS=OFF -DORVANTA_BUILD_DEMO=OFF)
 run(${CMAKE_COMMAND} --build ${other_work}/build --parallel ${jobs})
 run(${CMAKE_COMMAND} --install ${other_work}/build --prefix ${other_work}/prefix)
