@@ -1,11 +1,12 @@
 # cmake -DSOURCE_DIR=... -DTREE_DIR=... -DTREE_SHARED=ON|OFF -DLIBDIR=...
-#       -DWORK_DIR=... -DPROBE_DIR=... -DGENERATOR=... -DCXX_COMPILER=... -DBUILD_TYPE=...
-#       -DCPACK_COMMAND=... -P package_test.cmake
+#       -DVERSION=... -DWORK_DIR=... -DPROBE_DIR=... -DGENERATOR=...
+#       -DCXX_COMPILER=... -DBUILD_TYPE=... -DCPACK_COMMAND=... -P package_test.cmake
 #
 # Installs the tree TREE_DIR, and a tree of the other library kind built
 # from SOURCE_DIR, each into a prefix of its own; then configures, builds
 # and runs both examples against each prefix alone. On the first prefix it
-# also asks find_package what a host may ask, and makes the Debian package.
+# also asks find_package what a host may ask, and makes and checks the
+# Debian packages.
 cmake_minimum_required(VERSION 3.25)
 
 cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
@@ -238,24 +239,105 @@ function(check_find_package prefix work)
   endforeach()
 endfunction()
 
-# The Debian package of the tree.
-function(check_debian_package work)
+# The files of one Debian package, one path a line, without the leading "./".
+function(debian_package_files deb out)
+  execute_process(COMMAND dpkg-deb --fsys-tarfile ${deb} COMMAND tar --list
+                  OUTPUT_VARIABLE files RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "cannot list ${deb}")
+  endif()
+  string(REGEX REPLACE "(^|\n)\\./" "\\1" files "${files}")
+  set(${out} "${files}" PARENT_SCOPE)
+endfunction()
+
+# Checks that each of `paths` (regular expressions) is a line of `files`.
+function(expect_files files deb)
+  foreach(path IN LISTS ARGN)
+    expect_match("${files}" "(^|\n)${path}\n" "${deb}")
+  endforeach()
+endfunction()
+
+# The Debian packages of the tree: the runtime package with the shared
+# libraries and the Designer plugin, the -dev package, the tool's package;
+# libraries in Debian's multiarch folder, a copyright file and a changelog
+# in each, and no error from lintian.
+function(check_debian_packages work)
   file(REMOVE_RECURSE ${work}/deb)
   run(${CPACK_COMMAND} -G DEB --config ${TREE_DIR}/CPackConfig.cmake -B ${work}/deb)
-  file(GLOB debs ${work}/deb/*.deb)
-  run_for_output(contents dpkg-deb -c ${debs})
-  foreach(path
-      usr/bin/orvanta
-      usr/include/orvanta/engine.h
-      usr/include/orvanta/engine/date.h
-      usr/include/orvanta/calendar_widget.h
-      usr/${LIBDIR}/cmake/OrvantaCalendar/OrvantaCalendarConfig.cmake
-      usr/${LIBDIR}/liborvanta_engine
-      # Where Debian's Designer looks: Qt's own plugin folder.
-      usr/${LIBDIR}/qt6/plugins/designer/liborvanta_designer_plugin\\.so)
-    expect_match("${contents}" " \\./${path}" "${debs}")
+  run_for_output(arch dpkg-architecture -qDEB_HOST_ARCH)
+  run_for_output(multiarch dpkg-architecture -qDEB_HOST_MULTIARCH)
+  string(STRIP "${arch}" arch)
+  string(STRIP "${multiarch}" multiarch)
+  string(REGEX MATCH "^[0-9]+" major "${VERSION}")
+  set(runtime liborvanta-calendar${major})
+  set(dev liborvanta-calendar-dev)
+  set(tools orvanta-calendar-tools)
+  set(libdir usr/lib/${multiarch})
+
+  set(debs)
+  foreach(package ${runtime} ${dev} ${tools})
+    set(deb ${work}/deb/${package}_${VERSION}_${arch}.deb)
+    if(NOT EXISTS ${deb})
+      file(GLOB made ${work}/deb/*.deb)
+      message(FATAL_ERROR "cpack made no ${deb}, but ${made}")
+    endif()
+    list(APPEND debs ${deb})
+    debian_package_files(${deb} files)
+    set(files_${package} "${files}")
+    # Nothing but folders directly in usr/lib: libraries belong in the
+    # multiarch folder.
+    expect_no_match("${files}" "(^|\n)usr/lib/[^/\n]+\n" ${deb})
+    expect_files("${files}" ${deb}
+        usr/share/doc/${package}/copyright usr/share/doc/${package}/changelog\\.gz)
   endforeach()
-  expect_no_match("${contents}" "usr/lib/qt6/plugins" "${debs}")
+
+  # Where Debian's Designer looks: Qt's own plugin folder.
+  expect_files("${files_${runtime}}" ${runtime}
+      ${libdir}/qt6/plugins/designer/liborvanta_designer_plugin\\.so)
+  expect_files("${files_${dev}}" ${dev}
+      usr/include/orvanta/engine\\.h
+      usr/include/orvanta/engine/date\\.h
+      usr/include/orvanta/calendar_widget\\.h
+      ${libdir}/cmake/OrvantaCalendar/OrvantaCalendarConfig\\.cmake)
+  expect_files("${files_${tools}}" ${tools} usr/bin/orvanta usr/share/man/man1/orvanta\\.1\\.gz)
+  if(TREE_SHARED)
+    # The libraries by their sonames for programs, their link names for
+    # builds.
+    foreach(library engine widgets)
+      expect_files("${files_${runtime}}" ${runtime} ${libdir}/liborvanta_${library}\\.so\\.${major})
+      expect_files("${files_${dev}}" ${dev} ${libdir}/liborvanta_${library}\\.so)
+    endforeach()
+  else()
+    expect_files("${files_${dev}}" ${dev}
+        ${libdir}/liborvanta_engine\\.a ${libdir}/liborvanta_widgets\\.a)
+  endif()
+  expect_no_match("${files_${runtime}}" "(^|\n)usr/(include|bin)/[^\n]*[^/]\n" ${runtime})
+  expect_no_match("${files_${tools}}" "(^|\n)(usr/include/|${libdir}/)[^\n]*[^/]\n" ${tools})
+
+  # The -dev package's CMake files need Qt's and the libraries of this very
+  # version.
+  run_for_output(depends dpkg-deb --field ${work}/deb/${dev}_${VERSION}_${arch}.deb Depends)
+  expect_match("${depends}" "(^|, )${runtime} \\(= ${VERSION}\\)(,|\n)" "${dev} Depends")
+  expect_match("${depends}" "(^|, )qt6-base-dev( |,|\n)" "${dev} Depends")
+
+  # A release adds its entry to the changelog.
+  execute_process(
+    COMMAND dpkg-deb --fsys-tarfile ${work}/deb/${tools}_${VERSION}_${arch}.deb
+    COMMAND tar --extract --to-stdout ./usr/share/doc/${tools}/changelog.gz
+    COMMAND gzip --decompress
+    OUTPUT_VARIABLE changelog)
+  expect_match("${changelog}" "^orvanta-calendar \\(${VERSION}\\) "
+      "cmake/debian/changelog: its latest entry must be this version's")
+
+  # lintian, Debian's package checker: errors fail the test; its warnings
+  # stay in the log.
+  execute_process(COMMAND lintian --allow-root ${debs}
+                  OUTPUT_VARIABLE findings ERROR_VARIABLE errors RESULT_VARIABLE status)
+  message(STATUS "lintian:\n${findings}${errors}")
+  expect_no_match("${findings}" "(^|\n)E: [^\n]*" "lintian")
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "lintian failed (${status}):\n${findings}${errors}")
+  endif()
 endfunction()
 
 if(TREE_SHARED)
@@ -271,7 +353,7 @@ run(${CMAKE_COMMAND} --install ${TREE_DIR} --prefix ${tree_work}/prefix)
 check_layout(${tree_work}/prefix ${TREE_SHARED})
 check_examples(${tree_work}/prefix ${tree_work})
 check_find_package(${tree_work}/prefix ${tree_work})
-check_debian_package(${tree_work})
+check_debian_packages(${tree_work})
 
 # The other kind, with only what the package needs. Its build folder stays
 # for the next run.
