@@ -1,12 +1,14 @@
-# cmake -DSOURCE_DIR=... -DTREE_DIR=... -DTREE_SHARED=ON|OFF -DLIBDIR=...
-#       -DVERSION=... -DWORK_DIR=... -DPROBE_DIR=... -DGENERATOR=...
-#       -DCXX_COMPILER=... -DBUILD_TYPE=... -DCPACK_COMMAND=... -P package_test.cmake
+# cmake -DCHECK=tree|other-kind -DSOURCE_DIR=... -DTREE_DIR=...
+#       -DTREE_SHARED=ON|OFF -DLIBDIR=... -DVERSION=... -DWORK_DIR=...
+#       -DPROBE_DIR=... -DGENERATOR=... -DCXX_COMPILER=... -DBUILD_TYPE=...
+#       -DCPACK_COMMAND=... -P package_test.cmake
 #
-# Installs the tree TREE_DIR, and a tree of the other library kind built
-# from SOURCE_DIR, each into a prefix of its own; then configures, builds
-# and runs both examples against each prefix alone. On the first prefix it
-# also asks find_package what a host may ask, and makes and checks the
-# Debian packages.
+# CHECK=tree installs the tree TREE_DIR into a prefix of its own; then
+# configures, builds and runs the examples against that prefix alone, asks
+# find_package what a host may ask, and makes and checks the Debian
+# packages. CHECK=other-kind builds a tree of the other library kind from
+# SOURCE_DIR, installs it into a prefix of its own and runs the examples
+# against it.
 cmake_minimum_required(VERSION 3.25)
 
 cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
@@ -340,29 +342,30 @@ function(check_debian_packages work)
   endif()
 endfunction()
 
-if(TREE_SHARED)
-  set(other_shared OFF)
+if(CHECK STREQUAL "tree")
+  set(tree_work ${WORK_DIR}/tree)
+  file(REMOVE_RECURSE ${tree_work}/prefix)
+  run(${CMAKE_COMMAND} --install ${TREE_DIR} --prefix ${tree_work}/prefix)
+  check_layout(${tree_work}/prefix ${TREE_SHARED})
+  check_examples(${tree_work}/prefix ${tree_work})
+  check_find_package(${tree_work}/prefix ${tree_work})
+  check_debian_packages(${tree_work})
+elseif(CHECK STREQUAL "other-kind")
+  if(TREE_SHARED)
+    set(other_shared OFF)
+  else()
+    set(other_shared ON)
+  endif()
+  # Only what the package needs. The build folder stays for the next run.
+  set(other_work ${WORK_DIR}/other)
+  file(REMOVE_RECURSE ${other_work}/prefix)
+  run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${other_work}/build ${common_options}
+      -DBUILD_SHARED_LIBS=${other_shared} -DCMAKE_INSTALL_LIBDIR=${LIBDIR} -DORVANTA_BUILD_TESTS=OFF
+      -DORVANTA_BUILD_BENCHMARKS=OFF -DORVANTA_BUILD_FUZZERS=OFF -DORVANTA_BUILD_DEMO=OFF)
+  run(${CMAKE_COMMAND} --build ${other_work}/build --parallel ${jobs})
+  run(${CMAKE_COMMAND} --install ${other_work}/build --prefix ${other_work}/prefix)
+  check_layout(${other_work}/prefix ${other_shared})
+  check_examples(${other_work}/prefix ${other_work})
 else()
-  set(other_shared ON)
+  message(FATAL_ERROR "CHECK is \"${CHECK}\"; expected tree or other-kind")
 endif()
-
-# This tree as it is.
-set(tree_work ${WORK_DIR}/tree)
-file(REMOVE_RECURSE ${tree_work}/prefix)
-run(${CMAKE_COMMAND} --install ${TREE_DIR} --prefix ${tree_work}/prefix)
-check_layout(${tree_work}/prefix ${TREE_SHARED})
-check_examples(${tree_work}/prefix ${tree_work})
-check_find_package(${tree_work}/prefix ${tree_work})
-check_debian_packages(${tree_work})
-
-# The other kind, with only what the package needs. Its build folder stays
-# for the next run.
-set(other_work ${WORK_DIR}/other)
-file(REMOVE_RECURSE ${other_work}/prefix)
-run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${other_work}/build ${common_options}
-    -DBUILD_SHARED_LIBS=${other_shared} -DCMAKE_INSTALL_LIBDIR=${LIBDIR} -DORVANTA_BUILD_TESTS=OFF
-    -DORVANTA_BUILD_BENCHMARKS=OFF -DORVANTA_BUILD_FUZZERS=OFF -DORVANTA_BUILD_DEMO=OFF)
-run(${CMAKE_COMMAND} --build ${other_work}/build --parallel ${jobs})
-run(${CMAKE_COMMAND} --install ${other_work}/build --prefix ${other_work}/prefix)
-check_layout(${other_work}/prefix ${other_shared})
-check_examples(${other_work}/prefix ${other_work})
