@@ -5,9 +5,12 @@
 #   liborvanta-calendar-dev     Development: headers, CMake files, link names, archives
 #   orvanta-calendar-tools      Tools: the orvanta tool
 #
-# The tool has a package of its own: a library package holds only what the
-# next major version's package can hold beside it (/usr/bin/orvanta would
-# clash), and a user of the tool needs no development files.
+# The tool has a package of its own: a user of the tool needs no
+# development files, and a library package should hold only what the next
+# major version's runtime package can hold beside it (/usr/bin/orvanta would
+# clash). The Designer plugin's file name carries no version either: before
+# liborvanta-calendar2 has to install beside liborvanta-calendar1, the
+# plugin needs a package of its own.
 
 set(ORVANTA_PACKAGE_CONTACT "Orvanta Calendar maintainers <maintainers@orvanta-calendar.invalid>"
   CACHE STRING "Maintainer of the Debian packages, as \"Name <address>\"")
