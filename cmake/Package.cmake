@@ -1,12 +1,29 @@
 # The package OrvantaCalendar as `cmake --install` and `cpack` ship it: the
 # imported targets Orvanta::Engine (no Qt) and Orvanta::Widgets (Qt 6
 # Widgets), their headers under <prefix>/include/orvanta/, the CMake config
-# files, and the orvanta tool.
+# files, the Designer plugin and the orvanta tool.
+#
+# Each file belongs to one install component, which cpack makes into one
+# Debian package (DebianPackages.cmake): Runtime (the shared libraries and
+# the Designer plugin), Development (headers, CMake files, the libraries'
+# link names and archives) and Tools (the orvanta tool).
 include(CMakePackageConfigHelpers)
 
 set(ORVANTA_CONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/OrvantaCalendar)
 # Archives that only a static Orvanta::Widgets needs at a host's link time.
 set(ORVANTA_INTERNAL_LIBDIR ${CMAKE_INSTALL_LIBDIR}/orvanta)
+
+# Writes `source` gzipped to `output` as Debian wants documentation: the
+# best compression, and no file name or time stamp, so that every build
+# writes the same bytes. Configuring again follows a change of `source`.
+function(orvanta_gzip source output)
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+  get_filename_component(folder ${output} DIRECTORY)
+  file(MAKE_DIRECTORY ${folder})
+  execute_process(COMMAND gzip -9 --no-name --stdout ${source}
+    OUTPUT_FILE ${output}
+    COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
 
 # Gives `target`, installed into `destination`, a run path relative to its
 # own folder that reaches the installed libraries, so that it runs from any
@@ -52,16 +69,16 @@ endfunction()
 
 # Orvanta::Engine and <orvanta/engine.h>.
 install(TARGETS orvanta_engine EXPORT OrvantaCalendarEngine
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-  PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvanta/engine)
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime NAMELINK_COMPONENT Development
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime
+  PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvanta/engine COMPONENT Development)
 install(FILES ${PROJECT_SOURCE_DIR}/engine/include/orvanta/engine.h
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvanta)
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvanta COMPONENT Development)
 install(EXPORT OrvantaCalendarEngine
   NAMESPACE Orvanta::
   FILE OrvantaCalendarEngineTargets.cmake
-  DESTINATION ${ORVANTA_CONFIG_DIR})
+  DESTINATION ${ORVANTA_CONFIG_DIR} COMPONENT Development)
 
 # Orvanta::Widgets and <orvanta/calendar_widget.h>.
 if(TARGET orvanta_widgets)
@@ -76,44 +93,34 @@ if(TARGET orvanta_widgets)
     set_target_properties(orvanta_widgets PROPERTIES INSTALL_RPATH "\$ORIGIN")
   endif()
   install(TARGETS orvanta_widgets EXPORT OrvantaCalendarWidgets
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime NAMELINK_COMPONENT Development
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime)
   if(widgets_internal)
     install(TARGETS ${widgets_internal} EXPORT OrvantaCalendarWidgets
-      ARCHIVE DESTINATION ${ORVANTA_INTERNAL_LIBDIR})
+      ARCHIVE DESTINATION ${ORVANTA_INTERNAL_LIBDIR} COMPONENT Development)
   endif()
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/widget/include/orvanta
-    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development
     FILES_MATCHING PATTERN "*.h")
   install(FILES ${PROJECT_BINARY_DIR}/include/orvanta/widgets_export.h
-    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvanta
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvanta COMPONENT Development
     OPTIONAL)
   install(EXPORT OrvantaCalendarWidgets
     NAMESPACE Orvanta::
     FILE OrvantaCalendarWidgetsTargets.cmake
-    DESTINATION ${ORVANTA_CONFIG_DIR})
+    DESTINATION ${ORVANTA_CONFIG_DIR} COMPONENT Development)
 endif()
 
-# The Qt Designer plugin. `cmake --install` puts it below the prefix's
-# libdir, where Designer finds it through QT_PLUGIN_PATH=<prefix>/<libdir>/qt6/plugins;
-# the Debian package puts it into Qt's own plugin folder instead
-# (/usr/lib/<multiarch>/qt6/plugins/designer), where Debian's Designer looks.
+# The Qt Designer plugin, in <libdir>/qt6/plugins/designer. On Debian that
+# is Qt's own plugin folder below /usr, where Designer looks without any
+# setting; below another prefix Designer finds it through
+# QT_PLUGIN_PATH=<prefix>/<libdir>/qt6/plugins.
 if(TARGET orvanta_designer_plugin)
   set(ORVANTA_DESIGNER_DIR ${CMAKE_INSTALL_LIBDIR}/qt6/plugins/designer)
-  set(ORVANTA_DEBIAN_DESIGNER_DIR ${QT6_INSTALL_PLUGINS}/designer)
   install(TARGETS orvanta_designer_plugin
-    LIBRARY DESTINATION ${ORVANTA_DESIGNER_DIR} COMPONENT DesignerPlugin)
-  install(TARGETS orvanta_designer_plugin
-    LIBRARY DESTINATION ${ORVANTA_DEBIAN_DESIGNER_DIR} COMPONENT DebianDesignerPlugin
-    EXCLUDE_FROM_ALL)
-  # One run path for both places; each reaches <libdir> from one of them.
-  file(RELATIVE_PATH to_libdir /${ORVANTA_DESIGNER_DIR} /${CMAKE_INSTALL_LIBDIR})
-  file(RELATIVE_PATH debian_to_libdir /${ORVANTA_DEBIAN_DESIGNER_DIR} /${CMAKE_INSTALL_LIBDIR})
-  string(REGEX REPLACE "/$" "" to_libdir "${to_libdir}")
-  string(REGEX REPLACE "/$" "" debian_to_libdir "${debian_to_libdir}")
-  set_target_properties(orvanta_designer_plugin PROPERTIES
-    INSTALL_RPATH "\$ORIGIN/${to_libdir};\$ORIGIN/${debian_to_libdir}")
+    LIBRARY DESTINATION ${ORVANTA_DESIGNER_DIR} COMPONENT Runtime)
+  orvanta_install_rpath(orvanta_designer_plugin ${ORVANTA_DESIGNER_DIR})
 endif()
 
 # The config file asks for at least the Qt this package was built with.
@@ -130,33 +137,13 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/OrvantaCalendarConfigVers
 install(FILES
   ${PROJECT_BINARY_DIR}/OrvantaCalendarConfig.cmake
   ${PROJECT_BINARY_DIR}/OrvantaCalendarConfigVersion.cmake
-  DESTINATION ${ORVANTA_CONFIG_DIR})
+  DESTINATION ${ORVANTA_CONFIG_DIR} COMPONENT Development)
 
-# The orvanta tool.
-install(TARGETS orvanta RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The orvanta tool and its manual page.
+install(TARGETS orvanta RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Tools)
 orvanta_install_rpath(orvanta ${CMAKE_INSTALL_BINDIR})
+orvanta_gzip(${PROJECT_SOURCE_DIR}/docs/orvanta.1 ${PROJECT_BINARY_DIR}/man/orvanta.1.gz)
+install(FILES ${PROJECT_BINARY_DIR}/man/orvanta.1.gz
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Tools)
 
-# `cpack -G DEB`: one Debian package with all of the above under /usr.
-set(CPACK_PACKAGE_NAME orvanta-calendar)
-set(CPACK_PACKAGE_VENDOR "Orvanta Calendar")
-set(CPACK_PACKAGE_CONTACT "Orvanta Calendar maintainers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-  "Calendar control with Regular and Fiscal (4-4-5, 4-5-4, 5-4-4, 13x4) calendars for Qt 6 Widgets")
-set(CPACK_GENERATOR DEB)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6 (>= 12)")
-if(TARGET orvanta_widgets)
-  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libqt6widgets6 (>= ${ORVANTA_QT_VERSION})")
-  # find_package(OrvantaCalendar COMPONENTS Widgets) looks for Qt's CMake files.
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-base-dev (>= ${ORVANTA_QT_VERSION})")
-endif()
-set(CPACK_SOURCE_IGNORE_FILES "/build/;/\\\\.git/")
-if(TARGET orvanta_designer_plugin)
-  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libqt6designer6 (>= ${ORVANTA_QT_VERSION})")
-  # Everything but the plugin's prefix copy, plus its copy for Debian.
-  set(CPACK_INSTALL_CMAKE_PROJECTS
-    "${PROJECT_BINARY_DIR};${PROJECT_NAME};Unspecified;/"
-    "${PROJECT_BINARY_DIR};${PROJECT_NAME};DebianDesignerPlugin;/")
-endif()
-include(CPack)
+include(${CMAKE_CURRENT_LIST_DIR}/DebianPackages.cmake)

@@ -7,8 +7,9 @@
 // Prints the calendar properties that the form sets, one "name value" a
 // line. --load builds the form from FORM.ui with QUiLoader, which creates
 // the calendar through its Qt Designer plugin: put the plugin's folder on
-// Qt's plugin path (QT_PLUGIN_PATH=<prefix>/lib/qt6/plugins). --quit exits
-// after printing instead of showing the form.
+// Qt's plugin path (QT_PLUGIN_PATH=<prefix>/<libdir>/qt6/plugins, libdir
+// being lib/x86_64-linux-gnu on Debian amd64). --quit exits after printing
+// instead of showing the form.
 
 #include <orvanta/calendar_widget.h>
 

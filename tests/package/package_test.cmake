@@ -1,11 +1,14 @@
-# cmake -DSOURCE_DIR=... -DTREE_DIR=... -DTREE_SHARED=ON|OFF -DWORK_DIR=...
+# cmake -DCHECK=tree|other-kind -DSOURCE_DIR=... -DTREE_DIR=...
+#       -DTREE_SHARED=ON|OFF -DLIBDIR=... -DVERSION=... -DWORK_DIR=...
 #       -DPROBE_DIR=... -DGENERATOR=... -DCXX_COMPILER=... -DBUILD_TYPE=...
 #       -DCPACK_COMMAND=... -P package_test.cmake
 #
-# Installs the tree TREE_DIR, and a tree of the other library kind built
-# from SOURCE_DIR, each into a prefix of its own; then configures, builds
-# and runs both examples against each prefix alone. On the first prefix it
-# also asks find_package what a host may ask, and makes the Debian package.
+# CHECK=tree installs the tree TREE_DIR into a prefix of its own; then
+# configures, builds and runs the examples against that prefix alone, asks
+# find_package what a host may ask, and makes and checks the Debian
+# packages. CHECK=other-kind builds a tree of the other library kind from
+# SOURCE_DIR, installs it into a prefix of its own and runs the examples
+# against it.
 cmake_minimum_required(VERSION 3.25)
 
 cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
@@ -97,22 +100,22 @@ function(check_layout prefix shared)
       include/orvanta/engine.h
       include/orvanta/engine/date.h
       include/orvanta/calendar_widget.h
-      lib/cmake/OrvantaCalendar/OrvantaCalendarConfig.cmake
-      lib/cmake/OrvantaCalendar/OrvantaCalendarConfigVersion.cmake
+      ${LIBDIR}/cmake/OrvantaCalendar/OrvantaCalendarConfig.cmake
+      ${LIBDIR}/cmake/OrvantaCalendar/OrvantaCalendarConfigVersion.cmake
       bin/orvanta
-      lib/qt6/plugins/designer/liborvanta_designer_plugin.so)
+      ${LIBDIR}/qt6/plugins/designer/liborvanta_designer_plugin.so)
     if(NOT EXISTS ${prefix}/${file})
       message(FATAL_ERROR "${prefix} lacks ${file}")
     endif()
   endforeach()
   if(shared)
-    file(GLOB libraries ${prefix}/lib/*.so)
+    file(GLOB libraries ${prefix}/${LIBDIR}/*.so)
   else()
-    file(GLOB libraries ${prefix}/lib/*.a)
+    file(GLOB libraries ${prefix}/${LIBDIR}/*.a)
   endif()
   list(LENGTH libraries count)
   if(NOT count EQUAL 2)
-    message(FATAL_ERROR "${prefix}/lib: expected the engine and the widgets, found ${libraries}")
+    message(FATAL_ERROR "${prefix}/${LIBDIR}: expected the engine and the widgets, found ${libraries}")
   endif()
 endfunction()
 
@@ -174,7 +177,7 @@ holidays 17|1/1,12/25,|
 briteBackColor #ffffc0
 ]=])
   run_for_output(built ${form}/designer_form --quit)
-  run_for_output(loaded ${CMAKE_COMMAND} -E env QT_PLUGIN_PATH=${prefix}/lib/qt6/plugins
+  run_for_output(loaded ${CMAKE_COMMAND} -E env QT_PLUGIN_PATH=${prefix}/${LIBDIR}/qt6/plugins
       ${form}/designer_form --load ${SOURCE_DIR}/examples/designer_form/form.ui --quit)
   foreach(kind built loaded)
     if(NOT ${kind} STREQUAL form_properties)
@@ -183,14 +186,14 @@ briteBackColor #ffffc0
   endforeach()
   # The plugin finds the installed libraries by its run path.
   run_for_output(needs ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH
-      ldd ${prefix}/lib/qt6/plugins/designer/liborvanta_designer_plugin.so)
+      ldd ${prefix}/${LIBDIR}/qt6/plugins/designer/liborvanta_designer_plugin.so)
   expect_no_match("${needs}" "not found" "the installed Designer plugin")
   if(needs MATCHES "liborvanta_widgets\\.so[^\n]* => ([^ \n]+)")
     get_filename_component(found ${CMAKE_MATCH_1} REALPATH)
     get_filename_component(found ${found} DIRECTORY)
-    get_filename_component(libdir ${prefix}/lib REALPATH)
+    get_filename_component(libdir ${prefix}/${LIBDIR} REALPATH)
     if(NOT found STREQUAL libdir)
-      message(FATAL_ERROR "the installed Designer plugin takes ${CMAKE_MATCH_1}, not ${prefix}/lib's")
+      message(FATAL_ERROR "the installed Designer plugin takes ${CMAKE_MATCH_1}, not ${prefix}/${LIBDIR}'s")
     endif()
   endif()
 
@@ -238,49 +241,131 @@ function(check_find_package prefix work)
   endforeach()
 endfunction()
 
-# The Debian package of the tree.
-function(check_debian_package work)
-  file(REMOVE_RECURSE ${work}/deb)
-  run(${CPACK_COMMAND} -G DEB --config ${TREE_DIR}/CPackConfig.cmake -B ${work}/deb)
-  file(GLOB debs ${work}/deb/*.deb)
-  run_for_output(contents dpkg-deb -c ${debs})
-  foreach(path
-      usr/bin/orvanta
-      usr/include/orvanta/engine.h
-      usr/include/orvanta/engine/date.h
-      usr/include/orvanta/calendar_widget.h
-      usr/lib/cmake/OrvantaCalendar/OrvantaCalendarConfig.cmake
-      usr/lib/liborvanta_engine
-      # Where Debian's Designer looks: Qt's own plugin folder.
-      "usr/lib/[^/]+-linux-gnu/qt6/plugins/designer/liborvanta_designer_plugin\\.so")
-    expect_match("${contents}" " \\./${path}" "${debs}")
-  endforeach()
-  expect_no_match("${contents}" "usr/lib/qt6/plugins" "${debs}")
+# The files of one Debian package, one path a line, without the leading "./".
+function(debian_package_files deb out)
+  execute_process(COMMAND dpkg-deb --fsys-tarfile ${deb} COMMAND tar --list
+                  OUTPUT_VARIABLE files RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "cannot list ${deb}")
+  endif()
+  string(REGEX REPLACE "(^|\n)\\./" "\\1" files "${files}")
+  set(${out} "${files}" PARENT_SCOPE)
 endfunction()
 
-if(TREE_SHARED)
-  set(other_shared OFF)
+# Checks that each of `paths` (regular expressions) is a line of `files`.
+function(expect_files files deb)
+  foreach(path IN LISTS ARGN)
+    expect_match("${files}" "(^|\n)${path}\n" "${deb}")
+  endforeach()
+endfunction()
+
+# The Debian packages of the tree: the runtime package with the shared
+# libraries and the Designer plugin, the -dev package, the tool's package;
+# libraries in Debian's multiarch folder, a copyright file and a changelog
+# in each, and no error from lintian.
+function(check_debian_packages work)
+  file(REMOVE_RECURSE ${work}/deb)
+  run(${CPACK_COMMAND} -G DEB --config ${TREE_DIR}/CPackConfig.cmake -B ${work}/deb)
+  run_for_output(arch dpkg-architecture -qDEB_HOST_ARCH)
+  run_for_output(multiarch dpkg-architecture -qDEB_HOST_MULTIARCH)
+  string(STRIP "${arch}" arch)
+  string(STRIP "${multiarch}" multiarch)
+  string(REGEX MATCH "^[0-9]+" major "${VERSION}")
+  set(runtime liborvanta-calendar${major})
+  set(dev liborvanta-calendar-dev)
+  set(tools orvanta-calendar-tools)
+  set(libdir usr/lib/${multiarch})
+
+  set(debs)
+  foreach(package ${runtime} ${dev} ${tools})
+    set(deb ${work}/deb/${package}_${VERSION}_${arch}.deb)
+    if(NOT EXISTS ${deb})
+      file(GLOB made ${work}/deb/*.deb)
+      message(FATAL_ERROR "cpack made no ${deb}, but ${made}")
+    endif()
+    list(APPEND debs ${deb})
+    debian_package_files(${deb} files)
+    set(files_${package} "${files}")
+    # Nothing but folders directly in usr/lib: libraries belong in the
+    # multiarch folder.
+    expect_no_match("${files}" "(^|\n)usr/lib/[^/\n]+\n" ${deb})
+    expect_files("${files}" ${deb}
+        usr/share/doc/${package}/copyright usr/share/doc/${package}/changelog\\.gz)
+  endforeach()
+
+  # Where Debian's Designer looks: Qt's own plugin folder.
+  expect_files("${files_${runtime}}" ${runtime}
+      ${libdir}/qt6/plugins/designer/liborvanta_designer_plugin\\.so)
+  expect_files("${files_${dev}}" ${dev}
+      usr/include/orvanta/engine\\.h
+      usr/include/orvanta/engine/date\\.h
+      usr/include/orvanta/calendar_widget\\.h
+      ${libdir}/cmake/OrvantaCalendar/OrvantaCalendarConfig\\.cmake)
+  expect_files("${files_${tools}}" ${tools} usr/bin/orvanta usr/share/man/man1/orvanta\\.1\\.gz)
+  if(TREE_SHARED)
+    # The libraries by their sonames for programs, their link names for
+    # builds.
+    foreach(library engine widgets)
+      expect_files("${files_${runtime}}" ${runtime} ${libdir}/liborvanta_${library}\\.so\\.${major})
+      expect_files("${files_${dev}}" ${dev} ${libdir}/liborvanta_${library}\\.so)
+    endforeach()
+  else()
+    expect_files("${files_${dev}}" ${dev}
+        ${libdir}/liborvanta_engine\\.a ${libdir}/liborvanta_widgets\\.a)
+  endif()
+  expect_no_match("${files_${runtime}}" "(^|\n)usr/(include|bin)/[^\n]*[^/]\n" ${runtime})
+  expect_no_match("${files_${tools}}" "(^|\n)(usr/include/|${libdir}/)[^\n]*[^/]\n" ${tools})
+
+  # The -dev package's CMake files need Qt's and the libraries of this very
+  # version.
+  run_for_output(depends dpkg-deb --field ${work}/deb/${dev}_${VERSION}_${arch}.deb Depends)
+  expect_match("${depends}" "(^|, )${runtime} \\(= ${VERSION}\\)(,|\n)" "${dev} Depends")
+  expect_match("${depends}" "(^|, )qt6-base-dev( |,|\n)" "${dev} Depends")
+
+  # A release adds its entry to the changelog.
+  execute_process(
+    COMMAND dpkg-deb --fsys-tarfile ${work}/deb/${tools}_${VERSION}_${arch}.deb
+    COMMAND tar --extract --to-stdout ./usr/share/doc/${tools}/changelog.gz
+    COMMAND gzip --decompress
+    OUTPUT_VARIABLE changelog)
+  expect_match("${changelog}" "^orvanta-calendar \\(${VERSION}\\) "
+      "cmake/debian/changelog: its latest entry must be this version's")
+
+  # lintian, Debian's package checker: errors fail the test; its warnings
+  # stay in the log.
+  execute_process(COMMAND lintian --allow-root ${debs}
+                  OUTPUT_VARIABLE findings ERROR_VARIABLE errors RESULT_VARIABLE status)
+  message(STATUS "lintian:\n${findings}${errors}")
+  expect_no_match("${findings}" "(^|\n)E: [^\n]*" "lintian")
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "lintian failed (${status}):\n${findings}${errors}")
+  endif()
+endfunction()
+
+if(CHECK STREQUAL "tree")
+  set(tree_work ${WORK_DIR}/tree)
+  file(REMOVE_RECURSE ${tree_work}/prefix)
+  run(${CMAKE_COMMAND} --install ${TREE_DIR} --prefix ${tree_work}/prefix)
+  check_layout(${tree_work}/prefix ${TREE_SHARED})
+  check_examples(${tree_work}/prefix ${tree_work})
+  check_find_package(${tree_work}/prefix ${tree_work})
+  check_debian_packages(${tree_work})
+elseif(CHECK STREQUAL "other-kind")
+  if(TREE_SHARED)
+    set(other_shared OFF)
+  else()
+    set(other_shared ON)
+  endif()
+  # Only what the package needs. The build folder stays for the next run.
+  set(other_work ${WORK_DIR}/other)
+  file(REMOVE_RECURSE ${other_work}/prefix)
+  run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${other_work}/build ${common_options}
+      -DBUILD_SHARED_LIBS=${other_shared} -DCMAKE_INSTALL_LIBDIR=${LIBDIR} -DORVANTA_BUILD_TESTS=OFF
+      -DORVANTA_BUILD_BENCHMARKS=OFF -DORVANTA_BUILD_FUZZERS=OFF -DORVANTA_BUILD_DEMO=OFF)
+  run(${CMAKE_COMMAND} --build ${other_work}/build --parallel ${jobs})
+  run(${CMAKE_COMMAND} --install ${other_work}/build --prefix ${other_work}/prefix)
+  check_layout(${other_work}/prefix ${other_shared})
+  check_examples(${other_work}/prefix ${other_work})
 else()
-  set(other_shared ON)
+  message(FATAL_ERROR "CHECK is \"${CHECK}\"; expected tree or other-kind")
 endif()
-
-# This tree as it is.
-set(tree_work ${WORK_DIR}/tree)
-file(REMOVE_RECURSE ${tree_work}/prefix)
-run(${CMAKE_COMMAND} --install ${TREE_DIR} --prefix ${tree_work}/prefix)
-check_layout(${tree_work}/prefix ${TREE_SHARED})
-check_examples(${tree_work}/prefix ${tree_work})
-check_find_package(${tree_work}/prefix ${tree_work})
-check_debian_package(${tree_work})
-
-# The other kind, with only what the package needs. Its build folder stays
-# for the next run.
-set(other_work ${WORK_DIR}/other)
-file(REMOVE_RECURSE ${other_work}/prefix)
-run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${other_work}/build ${common_options}
-    -DBUILD_SHARED_LIBS=${other_shared} -DORVANTA_BUILD_TESTS=OFF
-    -DORVANTA_BUILD_BENCHMARKS=OFF -DORVANTA_BUILD_FUZZERS=OFF -DORVANTA_BUILD_DEMO=OFF)
-run(${CMAKE_COMMAND} --build ${other_work}/build --parallel ${jobs})
-run(${CMAKE_COMMAND} --install ${other_work}/build --prefix ${other_work}/prefix)
-check_layout(${other_work}/prefix ${other_shared})
-check_examples(${other_work}/prefix ${other_work})
