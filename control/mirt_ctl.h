@@ -28,6 +28,8 @@
 
 namespace orvanta::control {
 
+struct PropertyInfo;
+
 // The host's side of the control's events. Handlers run synchronously
 // inside the control's call and may set its properties again; the Boolean
 // arguments are references the handler may change.
@@ -92,55 +94,58 @@ class MirtCtl {
   void Resize();
   void EnterFocus() {}
 
-  // --- Read-write properties.
+  // --- Read-write properties: the typed accessors of the entries of
+  // property_table.cpp, whose rules the generic setters apply.
   Date DateSelected() const { return state_.dateSelected; }
   // Throws DateRangeError (after restoring the old state and sending the
   // notification) when the statistics of the date leave the valid dates.
-  void SetDateSelected(Date value);
-  std::int32_t ContextMenu() const;
-  void SetContextMenu(std::int32_t value);
+  void SetDateSelected(Date value) { SelectDate(value); }
+  std::int32_t ContextMenu() const { return NumberValue(state_.contextMenu); }
+  void SetContextMenu(std::int32_t value) { SetNumber(state_.contextMenu, value); }
   bool ShowDateStatistics() const { return state_.showDateStatistics; }
-  void SetShowDateStatistics(bool value);
+  void SetShowDateStatistics(bool value) { SetSwitch(state_.showDateStatistics, value); }
   bool SkipToSameDayNumber() const { return state_.skipToSameDayNumber; }
-  void SetSkipToSameDayNumber(bool value);
-  std::int32_t CalendarType() const;
-  void SetCalendarType(std::int32_t value);
-  std::int32_t FirstDayOfWeek() const;
-  void SetFirstDayOfWeek(std::int32_t value);
-  std::int32_t FirstMonthOfYear() const;
-  void SetFirstMonthOfYear(std::int32_t value);
-  std::int32_t LengthOfFiscalMonth() const;
-  void SetLengthOfFiscalMonth(std::int32_t value);
-  std::int32_t FirstWeekInYear() const;
-  void SetFirstWeekInYear(std::int32_t value);
-  std::int16_t YearSpan() const;
-  void SetYearSpan(std::int16_t value);
-  std::int16_t MonthRange() const;
-  void SetMonthRange(std::int16_t value);
+  void SetSkipToSameDayNumber(bool value) { SetSwitch(state_.skipToSameDayNumber, value); }
+  std::int32_t CalendarType() const { return NumberValue(state_.calendarType); }
+  void SetCalendarType(std::int32_t value) { SetNumber(state_.calendarType, value); }
+  std::int32_t FirstDayOfWeek() const { return NumberValue(state_.firstDayOfWeek); }
+  void SetFirstDayOfWeek(std::int32_t value) { SetNumber(state_.firstDayOfWeek, value); }
+  std::int32_t FirstMonthOfYear() const { return NumberValue(state_.firstMonthOfYear); }
+  void SetFirstMonthOfYear(std::int32_t value) { SetNumber(state_.firstMonthOfYear, value); }
+  std::int32_t LengthOfFiscalMonth() const { return NumberValue(state_.lengthOfFiscalMonth); }
+  void SetLengthOfFiscalMonth(std::int32_t value) { SetNumber(state_.lengthOfFiscalMonth, value); }
+  std::int32_t FirstWeekInYear() const { return NumberValue(state_.firstWeekInYear); }
+  void SetFirstWeekInYear(std::int32_t value) { SetNumber(state_.firstWeekInYear, value); }
+  std::int16_t YearSpan() const { return static_cast<std::int16_t>(NumberValue(state_.yearSpan)); }
+  void SetYearSpan(std::int16_t value) { SetNumber(state_.yearSpan, value); }
+  std::int16_t MonthRange() const {
+    return static_cast<std::int16_t>(NumberValue(state_.monthRange));
+  }
+  void SetMonthRange(std::int16_t value) { SetNumber(state_.monthRange, value); }
   Colour BriteForeColor() const { return state_.colours.briteFore; }
-  void SetBriteForeColor(Colour value);
+  void SetBriteForeColor(Colour value) { SetColour(state_.colours.briteFore, value); }
   Colour HeadForeColor() const { return state_.colours.headFore; }
-  void SetHeadForeColor(Colour value);
+  void SetHeadForeColor(Colour value) { SetColour(state_.colours.headFore, value); }
   Colour HeadBackColor() const { return state_.colours.headBack; }
-  void SetHeadBackColor(Colour value);
+  void SetHeadBackColor(Colour value) { SetColour(state_.colours.headBack, value); }
   Colour DullForeColor() const { return state_.colours.dullFore; }
-  void SetDullForeColor(Colour value);
+  void SetDullForeColor(Colour value) { SetColour(state_.colours.dullFore, value); }
   Colour EvenForeColor() const { return state_.colours.evenFore; }
-  void SetEvenForeColor(Colour value);
+  void SetEvenForeColor(Colour value) { SetColour(state_.colours.evenFore, value); }
   Colour OddForeColor() const { return state_.colours.oddFore; }
-  void SetOddForeColor(Colour value);
+  void SetOddForeColor(Colour value) { SetColour(state_.colours.oddFore, value); }
   Colour BriteBackColor() const { return state_.colours.briteBack; }
-  void SetBriteBackColor(Colour value);
+  void SetBriteBackColor(Colour value) { SetColour(state_.colours.briteBack, value); }
   Colour DullBackColor() const { return state_.colours.dullBack; }
-  void SetDullBackColor(Colour value);
+  void SetDullBackColor(Colour value) { SetColour(state_.colours.dullBack, value); }
   bool HiliteHolidays() const { return state_.hiliteHolidays; }
-  void SetHiliteHolidays(bool value);
+  void SetHiliteHolidays(bool value) { SetSwitch(state_.hiliteHolidays, value); }
   const std::string& Holidays() const { return state_.holidays; }
-  void SetHolidays(std::string value);
+  void SetHolidays(std::string value) { SetHolidayText(std::move(value)); }
   bool ShowWeekNumbers() const { return state_.showWeekNumbers; }
-  void SetShowWeekNumbers(bool value);
+  void SetShowWeekNumbers(bool value) { SetSwitch(state_.showWeekNumbers, value); }
   bool ShowToday() const { return state_.showToday; }
-  void SetShowToday(bool value);
+  void SetShowToday(bool value) { SetSwitch(state_.showToday, value); }
   bool Enabled() const;
   void SetEnabled(bool value);
 
@@ -205,12 +210,23 @@ class MirtCtl {
   // states that depend on the calendar type.
   void SyncMenuChecks();
 
-  // The one setter shape (defined in properties.cpp, used there only):
-  // store the validated value, run the repairs that depend on it, send the
-  // property-changed notification and bring the menu in line. Returns
-  // whether the stored value changed.
+  // The generic accessors behind the typed ones, defined in
+  // properties.cpp: each finds its entry of the property table by the state
+  // field it keeps and applies that entry's range, repair and effects.
+  std::int32_t NumberValue(const std::int16_t& field) const;
+  void SetNumber(std::int16_t& field, std::int32_t value);
+  void SetSwitch(bool& field, bool value);
+  void SetColour(Colour& field, Colour value);
+  void SetHolidayText(std::string value);
+  void SelectDate(Date value);
+  // The year list around the selected date (today before the first Show).
+  void ReloadYearList();
+
+  // The one setter shape: store the validated value, run the repairs that
+  // depend on it, send the property-changed notification and bring the
+  // menu in line. Returns whether the stored value changed.
   template <typename T, typename... Repair>
-  bool Assign(T& field, T value, std::string_view name, Repair&&... repair);
+  bool Assign(const PropertyInfo& property, T& field, T value, Repair&&... repair);
   // Recomputes the statistics of DateSelected and redraws (the heading
   // first when asked). A date-range error puts back the selection, and the
   // option's old value when one is given, draws them again and passes on.
