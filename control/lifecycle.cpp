@@ -102,7 +102,7 @@ void MirtCtl::ReadProperties(const toolkit::PropertyBag& bag) {
     readingProperties_ = false;
     state_ = before;
     state_.ready = false;
-    SyncMenuChecks();
+    MenuMarksChanged();
     if (listedBefore != noList && view_->ListedYears().value_or(noList) != listedBefore) {
       const GridBusyGuard busy(*this);
       view_->LoadYearList(listedBefore.first + state_.yearSpan, state_.yearSpan);

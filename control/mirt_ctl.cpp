@@ -7,12 +7,10 @@
 
 namespace orvanta::control {
 
-MirtCtl::MirtCtl(toolkit::ControlSite& site, const Clock& clock)
-    : site_(site), clock_(clock), menu_(BuildContextMenuTree()) {
+MirtCtl::MirtCtl(toolkit::ControlSite& site, const Clock& clock) : site_(site), clock_(clock) {
   for (const PropertyInfo& property : ReadWriteProperties()) {
     if (property.field.colour != nullptr) StoreDesignDefault(property, state_);
   }
-  SyncMenuChecks();
 }
 
 MirtCtl::~MirtCtl() = default;

@@ -3,8 +3,8 @@
 // events, and the lifecycle notifications of the control runtime.
 //
 // Every setter has one shape: validate (keep the old value or clamp, never
-// an error), store, send the property-changed notification, bring the
-// context menu's check marks in line, and redraw only when Ready and the
+// an error), store, send the property-changed notification, tell the
+// context menu that its check marks may have changed, and redraw only when Ready and the
 // value changed. The view, the menu and the pages go through these setters.
 #pragma once
 
@@ -22,7 +22,6 @@
 #include "engine/calendar_settings.h"
 #include "engine/clock.h"
 #include "toolkit/control_site.h"
-#include "toolkit/menu.h"
 #include "toolkit/property_bag.h"
 #include "toolkit/variant.h"
 
@@ -171,12 +170,27 @@ class MirtCtl {
 
   // --- For the view, the menu and the pages (not part of the interface).
   const ControlState& State() const { return state_; }
-  ControlState& MutableState() { return state_; }
+  // The view's bookkeeping of the day grid: the date of its first cell, the
+  // cell of DateSelected, and the cell the current cell last left.
+  void SetFirstCellDate(Date d) { state_.firstCellDate = d; }
+  void SetSelectedCell(std::int16_t row, std::int16_t col) {
+    state_.selectedRow = row;
+    state_.selectedCol = col;
+  }
+  void SetPreviousCell(std::int16_t row, std::int16_t col) {
+    state_.previousRow = row;
+    state_.previousCol = col;
+  }
   toolkit::ControlSite& Site() { return site_; }
   const Clock& TodayClock() const { return clock_; }
   // The calendar options in force, as the engine reads them.
   CalendarSettings Settings() const;
-  toolkit::MenuItem& ContextMenuTree() { return *menu_; }
+  // Called after every change of an option whose item the context menu
+  // marks, and after such an option was put back; the menu keeps its marks
+  // in line through it. One observer; nullptr removes it.
+  void SetMenuMarksObserver(std::function<void()> observer) {
+    menuMarksObserver_ = std::move(observer);
+  }
 
   // Computes the statistics of d, then stores d as DateSelected with the
   // record and both lists, then raises NewDateSelected (when Ready) as the
@@ -203,12 +217,13 @@ class MirtCtl {
   };
 
  private:
-  // The context menu tree with its names and first captions.
-  static std::unique_ptr<toolkit::MenuItem> BuildContextMenuTree();
-  // The menu items of the option groups show the values in force: check
-  // marks of the five option groups and the three switches, and the enabled
-  // states that depend on the calendar type.
-  void SyncMenuChecks();
+  // Tests set up states that no operation makes (a control marked Ready
+  // without a Show, a stored value changed behind the setters).
+  friend struct TestAccess;
+
+  void MenuMarksChanged() {
+    if (menuMarksObserver_) menuMarksObserver_();
+  }
 
   // The generic accessors behind the typed ones, defined in
   // properties.cpp: each finds its entry of the property table by the state
@@ -251,7 +266,7 @@ class MirtCtl {
   MirtCtlEvents* events_ = nullptr;
   ControlState state_;
   bool readingProperties_ = false;
-  std::unique_ptr<toolkit::MenuItem> menu_;
+  std::function<void()> menuMarksObserver_;
   std::function<void()> aboutBox_;
 };
 

@@ -106,7 +106,7 @@ bool MirtCtl::Assign(const PropertyInfo& property, T& field, T value, Repair&&..
   field = std::move(value);
   (repair(), ...);
   site_.PropertyChanged(property.name);
-  if ((property.effects & effect::kMenuMarks) != 0) SyncMenuChecks();
+  if ((property.effects & effect::kMenuMarks) != 0) MenuMarksChanged();
   return changed;
 }
 
@@ -120,7 +120,7 @@ void MirtCtl::RedrawRecomputed(bool heading, std::int16_t* option, std::int16_t 
     PutBack(state_, kept);
     if (option != nullptr) {
       *option = oldValue;
-      SyncMenuChecks();
+      MenuMarksChanged();
     }
     // The heading and the month list may already show the refused value.
     if (heading) view_->RefreshHeading();
@@ -140,7 +140,7 @@ void MirtCtl::Recompute(bool heading, std::int16_t* option, std::int16_t oldValu
     StoreStatistics();
   } catch (const DateRangeError&) {
     *option = oldValue;
-    SyncMenuChecks();
+    MenuMarksChanged();
     throw;
   }
 }
@@ -232,7 +232,7 @@ void MirtCtl::SetSwitch(bool& field, bool value) {
     if (!state_.ready || events_ == nullptr) return;
     // The handler gets the stored flag itself: what it assigns is kept.
     events_->NewShowDateStatistics(field);
-    SyncMenuChecks();
+    MenuMarksChanged();
   }
   if (!changed) return;
   if ((property.effects & effect::kView) != 0 && view_ != nullptr) {
@@ -243,7 +243,7 @@ void MirtCtl::SetSwitch(bool& field, bool value) {
       SelectDate(state_.dateSelected);
     } catch (const DateRangeError&) {
       field = old;
-      SyncMenuChecks();
+      MenuMarksChanged();
       throw;
     }
   }
