@@ -53,7 +53,7 @@ struct ControlState {
   bool hiliteHolidays = false;
   bool showWeekNumbers = false;
   bool showToday = false;
-  // The Holidays text as last assigned, and its parsed parts and index.
+  // The holiday text as last assigned, and its parsed parts and index.
   std::string holidays;
   HolidayCalendar holidayCalendar{""};
   std::int16_t contextMenu = 0;

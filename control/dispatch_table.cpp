@@ -41,7 +41,7 @@ constexpr auto kStatisticGetters =
     StatisticGetters(std::make_index_sequence<kStatisticFields.size()>());
 
 // The dispatch ids of the figures, in the order of kStatisticFields. The
-// record's own date has none: it is DateSelected.
+// record's own date has none: it is the selected date.
 constexpr std::int32_t kNoDispId = 0;
 constexpr std::array<std::int32_t, kStatisticFields.size()> kStatisticDispIds = {
     kNoDispId,  0x68030015, 0x68030014, 0x68030013, 0x68030012, 0x68030011, 0x68030010,

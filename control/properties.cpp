@@ -145,7 +145,7 @@ void MirtCtl::Recompute(bool heading, std::int16_t* option, std::int16_t oldValu
   }
 }
 
-// --- DateSelected: moved into the listed years, kept when its statistics
+// --- The selected date: moved into the listed years, kept when its statistics
 // leave the valid dates.
 
 void MirtCtl::SelectDate(Date value) {
@@ -166,7 +166,7 @@ void MirtCtl::SelectDate(Date value) {
     if (unlisted) {
       // Checked before the list moves: reloading the list already redraws.
       static_cast<void>(ComputeStatistics(value, Settings()));
-      view_->LoadYearList(year, YearSpan());
+      view_->LoadYearList(year, NumberValue(state_.yearSpan));
       yearsMoved = true;
     }
     GetDateStatistics(value);
@@ -219,7 +219,7 @@ void MirtCtl::SetNumber(std::int16_t& field, std::int32_t value) {
 void MirtCtl::ReloadYearList() {
   if (view_ == nullptr) return;
   const Date centre = state_.ready ? state_.dateSelected : clock_.Today();
-  view_->LoadYearList(Year(centre), YearSpan());
+  view_->LoadYearList(Year(centre), NumberValue(state_.yearSpan));
 }
 
 // --- Switches
@@ -255,7 +255,7 @@ void MirtCtl::SetColour(Colour& field, Colour value) {
   Assign(PropertyOf(state_, field), field, value);
 }
 
-// --- Holidays: kept whole and parsed once, so that look-ups need no text
+// --- The holiday text: kept whole and parsed once, so that look-ups need no text
 // scan. The grid shows the change at its next redraw.
 
 void MirtCtl::SetHolidayText(std::string value) {

@@ -37,13 +37,13 @@ enum class Repair {
 // What a change sets off besides the property-changed notice, as flags.
 namespace effect {
 inline constexpr unsigned kNone = 0;
-// The statistics of DateSelected follow (redrawn when shown).
+// The statistics of the selected date follow (redrawn when shown).
 inline constexpr unsigned kRecompute = 1U << 0;
 // With kRecompute: the weekday heading is written again first.
 inline constexpr unsigned kHeading = 1U << 1;
 // The month lists follow at once; nothing is redrawn.
 inline constexpr unsigned kMonthLists = 1U << 2;
-// DateSelected is put again, so that its figures follow the new rule.
+// The selected date is put again, so that its figures follow the new rule.
 inline constexpr unsigned kReselect = 1U << 3;
 // The year list is reloaded, even for a value put again.
 inline constexpr unsigned kYearList = 1U << 4;
@@ -67,8 +67,8 @@ struct DefaultValue {
   toolkit::Variant ToVariant() const;
 };
 
-// Where the control keeps a property; at most one member is set (Enabled
-// belongs to the container and has none).
+// Where the control keeps a property; at most one member is set, and none
+// for the enabled state, which belongs to the container.
 struct StateField {
   Date ControlState::*date = nullptr;
   std::int16_t ControlState::*number = nullptr;
