@@ -1,7 +1,8 @@
-// The control's properties and methods. Every setter keeps to the shape of
-// Assign: validate (keep the old value or clamp, never an error), store,
-// repair what depends on the value, notify, bring the menu in line, and
-// redraw only when Ready and the value changed.
+// The control's properties and methods. The generic setters apply the rules
+// that the property table gives each property, and every setter keeps to
+// the shape of Assign: validate (keep the old value or clamp, never an
+// error), store, repair what depends on the value, notify, tell the menu,
+// and redraw only when Ready and the value changed.
 #include <algorithm>
 #include <cstdint>
 #include <optional>
