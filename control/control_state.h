@@ -21,16 +21,16 @@ enum class ContextMenuKind : std::int16_t {
   Both = 4
 };
 
-// The design defaults of the colours (a newly placed control).
+// The colours, which start at their design defaults (property_table.cpp).
 struct Colours {
-  Colour headFore = 0x00FFFF;
-  Colour headBack = 0x808080;
-  Colour dullFore = 0x808080;
-  Colour briteFore = 0xFF0000;
-  Colour oddFore = 0xFF0000;
-  Colour evenFore = 0x0000FF;
-  Colour dullBack = 0xC0C0C0;
-  Colour briteBack = 0xFFFF00;
+  Colour headFore = 0;
+  Colour headBack = 0;
+  Colour dullFore = 0;
+  Colour briteFore = 0;
+  Colour oddFore = 0;
+  Colour evenFore = 0;
+  Colour dullBack = 0;
+  Colour briteBack = 0;
 
   bool operator==(const Colours&) const = default;
 };
@@ -53,7 +53,7 @@ struct ControlState {
   bool hiliteHolidays = false;
   bool showWeekNumbers = false;
   bool showToday = false;
-  // The Holidays text as last assigned, and its parsed parts and index.
+  // The holiday text as last assigned, and its parsed parts and index.
   std::string holidays;
   HolidayCalendar holidayCalendar{""};
   std::int16_t contextMenu = 0;

@@ -1,151 +1,57 @@
 #include "control/dispatch_table.h"
 
+#include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstddef>
-#include <limits>
-#include <type_traits>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "control/property_table.h"
+#include "control/variant_arguments.h"
 #include "engine/calendar_names.h"
-#include "engine/date_statistics.h"
-#include "toolkit/rounding.h"
+#include "engine/statistics_fields.h"
 
 namespace orvanta::control {
 namespace {
 
+using arguments::Argument;
+using arguments::Get;
+using arguments::Result;
 using toolkit::Variant;
 using toolkit::VariantType;
 
-// --- Arguments: a Variant converted to the type a member declares.
-
-// A whole number of Int's range from a numeric argument.
-template <typename Int>
-Int WholeNumber(const Variant& value) {
-  const std::optional<double> numeric = value.NumericValue();
-  if (!numeric) throw TypeMismatchError();
-  const double number = toolkit::RoundHalfToEven(*numeric);
-  // Written so that NaN fails too.
-  if (!(number >= static_cast<double>(std::numeric_limits<Int>::min()) &&
-        number <= static_cast<double>(std::numeric_limits<Int>::max()))) {
-    throw OverflowError();
-  }
-  return static_cast<Int>(number);
-}
-
-template <typename T>
-T Argument(const Variant& value);
-
-template <>
-std::int16_t Argument<std::int16_t>(const Variant& value) {
-  return WholeNumber<std::int16_t>(value);
-}
-
-template <>
-std::int32_t Argument<std::int32_t>(const Variant& value) {
-  return WholeNumber<std::int32_t>(value);
-}
-
-template <>
-Colour Argument<Colour>(const Variant& value) {
-  return WholeNumber<Colour>(value);
-}
-
-template <>
-bool Argument<bool>(const Variant& value) {
-  switch (value.Type()) {
-    case VariantType::Boolean:
-      return value.AsBoolean();
-    case VariantType::Integer:
-      return value.AsInteger() != 0;
-    case VariantType::Long:
-      return value.AsLong() != 0;
-    case VariantType::Double:
-      return value.AsDouble() != 0;
-    default:
-      throw TypeMismatchError();
+// The getter of the figure at index of kStatisticFields.
+template <std::size_t Index>
+Variant Statistic(MirtCtl& control, std::span<Variant>) {
+  constexpr StatisticField field = kStatisticFields[Index];
+  if constexpr (field.kind == StatisticKind::Date) {
+    return Result(control.Statistics().*field.date);
+  } else {
+    return Result(control.Statistics().*field.integer);
   }
 }
 
-template <>
-Date Argument<Date>(const Variant& value) {
-  double serial = 0;
-  switch (value.Type()) {
-    case VariantType::Date:
-      return value.AsDate();
-    case VariantType::Integer:
-      serial = value.AsInteger();
-      break;
-    case VariantType::Long:
-      serial = value.AsLong();
-      break;
-    case VariantType::Double:
-      serial = value.AsDouble();
-      break;
-    default:
-      throw TypeMismatchError();
-  }
-  try {
-    return Date::FromOle(serial);
-  } catch (const DateRangeError&) {
-    throw OverflowError();
-  }
+template <std::size_t... Index>
+constexpr std::array<MemberCall, sizeof...(Index)> StatisticGetters(std::index_sequence<Index...>) {
+  return {Statistic<Index>...};
 }
 
-template <>
-std::string Argument<std::string>(const Variant& value) {
-  if (value.Type() != VariantType::String) throw TypeMismatchError();
-  return value.AsString();
-}
+constexpr auto kStatisticGetters =
+    StatisticGetters(std::make_index_sequence<kStatisticFields.size()>());
 
-// --- Results: a value of the interface as a Variant.
-
-Variant Result(bool value) {
-  return Variant(value);
-}
-Variant Result(std::int16_t value) {
-  return Variant(value);
-}
-Variant Result(std::int32_t value) {
-  return Variant(value);
-}
-Variant Result(Colour value) {
-  return Variant(static_cast<double>(value));
-}
-Variant Result(Date value) {
-  return Variant(value);
-}
-Variant Result(const std::string& value) {
-  return Variant(value);
-}
-Variant Result(std::vector<std::int16_t> value) {
-  return Variant(std::move(value));
-}
-
-// --- Calls of the members.
-
-template <typename Setter>
-struct SetterValue;
-template <typename T>
-struct SetterValue<void (MirtCtl::*)(T)> {
-  using Type = std::remove_cvref_t<T>;
+// The dispatch ids of the figures, in the order of kStatisticFields. The
+// record's own date has none: it is the selected date.
+constexpr std::int32_t kNoDispId = 0;
+constexpr std::array<std::int32_t, kStatisticFields.size()> kStatisticDispIds = {
+    kNoDispId,  0x68030015, 0x68030014, 0x68030013, 0x68030012, 0x68030011, 0x68030010,
+    0x6803000F, 0x6803000E, 0x6803000B, 0x6803000A, 0x68030009, 0x68030008, 0x68030007,
+    0x68030006, 0x68030005, 0x68030001, 0x6803001D, 0x6803001C, 0x6803001B, 0x6803001A,
+    0x68030019, 0x68030018, 0x68030017, 0x68030016, 0x68030004, 0x68030003, 0x68030002,
 };
 
-template <auto Setter>
-Variant Put(MirtCtl& control, std::span<Variant> args) {
-  (control.*Setter)(Argument<typename SetterValue<decltype(Setter)>::Type>(args[0]));
-  return {};
-}
-
-template <auto Getter>
-Variant Get(MirtCtl& control, std::span<Variant>) {
-  return Result((control.*Getter)());
-}
-
-template <auto Field>
-Variant Statistic(MirtCtl& control, std::span<Variant>) {
-  return Result(control.Statistics().*Field);
+std::string_view StatisticType(StatisticKind kind) {
+  return kind == StatisticKind::Date ? "Date" : "Integer";
 }
 
 Variant CallShowAboutBox(MirtCtl& control, std::span<Variant>) {
@@ -197,167 +103,59 @@ constexpr ParameterInfo kTwoDateParameters[] = {{"Date1", "Date", true, false},
 constexpr ParameterInfo kAddWorkDaysParameters[] = {{"Date", "Date", true, false},
                                                     {"Days", "Long", true, false}};
 
-// --- The interface, one entry a property or method, in declared order.
+// --- The interface in declared order: methods and the month lists one
+// entry each; the read-write properties as runs of the property table,
+// taken in its order; the figures as runs of descending dispatch ids.
 
-// Told by a tag rather than by testing the pointers, which not every
-// compiler can compare in a constant expression.
-enum class EntryKind { ReadWrite, ReadOnly, Method };
+enum class EntryKind { Method, ReadOnly, ReadWriteRun, StatisticRun };
 
 struct Entry {
-  std::string_view name;
-  std::int32_t dispId = 0;
   EntryKind kind = EntryKind::Method;
+  std::string_view name;
+  std::int32_t dispId = 0;  // a run's first id
   std::string_view type;
-  MemberCall put = nullptr;  // a read-write property's put
-  MemberCall get = nullptr;  // a property's get, or the method
-  std::string_view helpString;
-  bool browsable = true;
+  MemberCall call = nullptr;
   std::span<const ParameterInfo> parameters;
+  std::string_view helpString;
+  std::size_t count = 1;  // a run's length
 };
 
-// Only DateSelected, Enabled, ShowWeekNumbers and ShowToday of the
-// read-write properties are shown in a host's property browser; the Options
-// and colour pages edit the others.
-constexpr bool kBrowsable = true;
-constexpr bool kHidden = false;
+constexpr Entry ReadWriteRun(std::size_t count) {
+  return {EntryKind::ReadWriteRun, {}, 0, {}, nullptr, {}, {}, count};
+}
 
-constexpr Entry ReadWrite(std::string_view name, std::int32_t dispId, std::string_view type,
-                          MemberCall put, MemberCall get, bool browsable,
-                          std::string_view helpString = "") {
-  return {name, dispId, EntryKind::ReadWrite, type, put, get, helpString, browsable, {}};
+constexpr Entry StatisticRun(std::int32_t firstDispId, std::size_t count) {
+  return {EntryKind::StatisticRun, {}, firstDispId, {}, nullptr, {}, {}, count};
 }
 
 constexpr Entry ReadOnly(std::string_view name, std::int32_t dispId, std::string_view type,
                          MemberCall get) {
-  return {name, dispId, EntryKind::ReadOnly, type, nullptr, get, "", kBrowsable, {}};
+  return {EntryKind::ReadOnly, name, dispId, type, get, {}, {}, 1};
 }
 
 constexpr Entry Method(std::string_view name, std::int32_t dispId, std::string_view type,
                        MemberCall call, std::span<const ParameterInfo> parameters = {},
                        std::string_view helpString = "") {
-  return {name, dispId, EntryKind::Method, type, nullptr, call, helpString, kBrowsable, parameters};
+  return {EntryKind::Method, name, dispId, type, call, parameters, helpString, 1};
 }
 
-constexpr std::string_view kColour = "OLE_COLOR";
-
+// Read-write properties that the table gains later follow these entries.
 constexpr Entry kEntries[] = {
-    ReadWrite("DateSelected", 0x68030034, "Date", Put<&MirtCtl::SetDateSelected>,
-              Get<&MirtCtl::DateSelected>, kBrowsable, "The selected date."),
-    ReadWrite("ContextMenu", 0x68030033, "mirtContextMenu", Put<&MirtCtl::SetContextMenu>,
-              Get<&MirtCtl::ContextMenu>, kHidden,
-              "Controls whether the Context Menu appears when the Right Mouse Buttom is clicked "
-              "over the control.  Note: The Context Menu allows the user to change Options at "
-              "Runtime!"),
-    ReadWrite("ShowDateStatistics", 0x68030032, "Boolean", Put<&MirtCtl::SetShowDateStatistics>,
-              Get<&MirtCtl::ShowDateStatistics>, kHidden,
-              "Controls display of Date Statistics via NewDateSelected event.  Effects speed of "
-              "control refresh."),
-    ReadWrite("SkipToSameDayNumber", 0x68030031, "Boolean", Put<&MirtCtl::SetSkipToSameDayNumber>,
-              Get<&MirtCtl::SkipToSameDayNumber>, kHidden,
-              "Applies only for Regular Type calendar.  Controls whether Month-skipping "
-              "calculations return the same DayNnumber or the same WeekdayOfTheMonth."),
+    ReadWriteRun(4),
     Method("ShowAboutBox", -552, "void", CallShowAboutBox),
-    ReadWrite("CalendarType", 0x68030030, "mirtCalendarType", Put<&MirtCtl::SetCalendarType>,
-              Get<&MirtCtl::CalendarType>, kHidden,
-              "Gets/Sets either Regular or Fiscal Type of Calendar."),
-    ReadWrite("FirstDayOfWeek", 0x6803002F, "mirtFirstDayOfWeek", Put<&MirtCtl::SetFirstDayOfWeek>,
-              Get<&MirtCtl::FirstDayOfWeek>, kHidden,
-              "Gets/Sets the Left-most weekday displayed on the calendar heading."),
-    ReadWrite("FirstMonthOfYear", 0x6803002E, "mirtFirstMonthOfYear",
-              Put<&MirtCtl::SetFirstMonthOfYear>, Get<&MirtCtl::FirstMonthOfYear>, kHidden,
-              "Applies to Fiscal Calendar only.  Gets/Sets the first month of the Fiscal Year"),
-    ReadWrite("LengthOfFiscalMonth", 0x6803002D, "mirtLengthOfFiscalMonth",
-              Put<&MirtCtl::SetLengthOfFiscalMonth>, Get<&MirtCtl::LengthOfFiscalMonth>, kHidden,
-              "Gets/Sets the weeks per Fiscal Month: 4-4-5, 4-5-4, 5-4-4 or 13x4."),
-    ReadWrite("FirstWeekInYear", 0x6803002C, "mirtFirstWeekInYear",
-              Put<&MirtCtl::SetFirstWeekInYear>, Get<&MirtCtl::FirstWeekInYear>, kHidden,
-              "Applies to Fiscal Calendar only. Gets/Sets a value that determines how the first "
-              "week of Fiscal Years is determined."),
-    ReadWrite("YearSpan", 0x6803002B, "Integer", Put<&MirtCtl::SetYearSpan>,
-              Get<&MirtCtl::YearSpan>, kHidden,
-              "Gets/Sets the number of years before and after the current year that will appear "
-              "in the Year ComboBox."),
-    ReadWrite("MonthRange", 0x6803002A, "Integer", Put<&MirtCtl::SetMonthRange>,
-              Get<&MirtCtl::MonthRange>, kHidden,
-              "Controls the range (number of months) forward and backward that will be "
-              "calculated and exposed as property PriorMonths and LaterMonths."),
-    ReadWrite("BriteForeColor", 0x68030029, kColour, Put<&MirtCtl::SetBriteForeColor>,
-              Get<&MirtCtl::BriteForeColor>, kHidden,
-              "Foreground color for highlighted month/period."),
-    ReadWrite("HeadForeColor", 0x68030028, kColour, Put<&MirtCtl::SetHeadForeColor>,
-              Get<&MirtCtl::HeadForeColor>, kHidden, "Foreground color for header."),
-    ReadWrite("HeadBackColor", 0x68030027, kColour, Put<&MirtCtl::SetHeadBackColor>,
-              Get<&MirtCtl::HeadBackColor>, kHidden, "Background color for header."),
-    ReadWrite("DullForeColor", 0x68030026, kColour, Put<&MirtCtl::SetDullForeColor>,
-              Get<&MirtCtl::DullForeColor>, kHidden,
-              "Foreground color for dates not in the highlighted month/period."),
-    ReadWrite("EvenForeColor", 0x68030025, kColour, Put<&MirtCtl::SetEvenForeColor>,
-              Get<&MirtCtl::EvenForeColor>, kHidden,
-              "Foreground color for even-numbered months/periods in Fiscal calendar."),
-    ReadWrite("OddForeColor", 0x68030024, kColour, Put<&MirtCtl::SetOddForeColor>,
-              Get<&MirtCtl::OddForeColor>, kHidden,
-              "Foreground color for odd-numbered months/periods in Fiscal calendar."),
-    ReadWrite("BriteBackColor", 0x68030023, kColour, Put<&MirtCtl::SetBriteBackColor>,
-              Get<&MirtCtl::BriteBackColor>, kHidden,
-              "Background color for highlighted month/period."),
-    ReadWrite("DullBackColor", 0x68030022, kColour, Put<&MirtCtl::SetDullBackColor>,
-              Get<&MirtCtl::DullBackColor>, kHidden,
-              "Background color for dates not in the highlighted month/period."),
-    ReadWrite("HiliteHolidays", 0x68030021, "Boolean", Put<&MirtCtl::SetHiliteHolidays>,
-              Get<&MirtCtl::HiliteHolidays>, kHidden,
-              "Sets/Gets use of Italic digits in Weekend dates of control."),
-    ReadWrite("Holidays", 0x68030020, "String", Put<&MirtCtl::SetHolidays>, Get<&MirtCtl::Holidays>,
-              kHidden,
-              "Sets/Gets a string defining fixed weekends and holidays.  The first two digits "
-              "should be the weekend days, followed by a comma, then a comma-delimited list of "
-              "holiday dates in the form <monthnumber>/<daynumber> (ex: 17,7/4,12/25)"),
-    ReadOnly("DaysInYear", 0x6803001D, "Integer", Statistic<&DateStatistics::DaysInYear>),
-    ReadOnly("DayOfYear", 0x6803001C, "Integer", Statistic<&DateStatistics::DayOfYear>),
-    ReadOnly("WeekNumber", 0x6803001B, "Integer", Statistic<&DateStatistics::WeekNumber>),
-    ReadOnly("WeekOfMonth", 0x6803001A, "Integer", Statistic<&DateStatistics::WeekOfMonth>),
-    ReadOnly("WeeksInMonth", 0x68030019, "Integer", Statistic<&DateStatistics::WeeksInMonth>),
-    ReadOnly("MonthNumber", 0x68030018, "Integer", Statistic<&DateStatistics::MonthNumber>),
-    ReadOnly("QuarterNumber", 0x68030017, "Integer", Statistic<&DateStatistics::QuarterNumber>),
-    ReadOnly("YearNumber", 0x68030016, "Integer", Statistic<&DateStatistics::YearNumber>),
-    ReadWrite("Enabled", -514, "Boolean", Put<&MirtCtl::SetEnabled>, Get<&MirtCtl::Enabled>,
-              kBrowsable),
-    ReadOnly("BeginWeek", 0x68030015, "Date", Statistic<&DateStatistics::BeginWeek>),
-    ReadOnly("EndOfWeek", 0x68030014, "Date", Statistic<&DateStatistics::EndOfWeek>),
-    ReadOnly("NextWeek", 0x68030013, "Date", Statistic<&DateStatistics::NextWeek>),
-    ReadOnly("PreviousWeek", 0x68030012, "Date", Statistic<&DateStatistics::PreviousWeek>),
-    ReadOnly("BeginMonth", 0x68030011, "Date", Statistic<&DateStatistics::BeginMonth>),
-    ReadOnly("EndOfMonth", 0x68030010, "Date", Statistic<&DateStatistics::EndOfMonth>),
-    ReadOnly("NextMonth", 0x6803000F, "Date", Statistic<&DateStatistics::NextMonth>),
-    ReadOnly("PreviousMonth", 0x6803000E, "Date", Statistic<&DateStatistics::PreviousMonth>),
+    ReadWriteRun(17),
+    StatisticRun(0x6803001D, 8),
+    ReadWriteRun(1),
+    StatisticRun(0x68030015, 8),
     ReadOnly("PriorMonths", 0x6803000D, "Variant", Get<&MirtCtl::PriorMonths>),
     ReadOnly("LaterMonths", 0x6803000C, "Variant", Get<&MirtCtl::LaterMonths>),
-    ReadOnly("BeginQuarter", 0x6803000B, "Date", Statistic<&DateStatistics::BeginQuarter>),
-    ReadOnly("EndOfQuarter", 0x6803000A, "Date", Statistic<&DateStatistics::EndOfQuarter>),
-    ReadOnly("NextQuarter", 0x68030009, "Date", Statistic<&DateStatistics::NextQuarter>),
-    ReadOnly("PreviousQuarter", 0x68030008, "Date", Statistic<&DateStatistics::PreviousQuarter>),
-    ReadOnly("BeginYear", 0x68030007, "Date", Statistic<&DateStatistics::BeginYear>),
-    ReadOnly("EndOfYear", 0x68030006, "Date", Statistic<&DateStatistics::EndOfYear>),
-    ReadOnly("NextYear", 0x68030005, "Date", Statistic<&DateStatistics::NextYear>),
-    ReadOnly("WeekdayNumberInMonth", 0x68030004, "Integer",
-             Statistic<&DateStatistics::WeekdayNumberInMonth>),
-    ReadOnly("WeekdayNumberInQuarter", 0x68030003, "Integer",
-             Statistic<&DateStatistics::WeekdayNumberInQuarter>),
-    ReadOnly("WeekdayNumberInYear", 0x68030002, "Integer",
-             Statistic<&DateStatistics::WeekdayNumberInYear>),
-    ReadOnly("PreviousYear", 0x68030001, "Date", Statistic<&DateStatistics::PreviousYear>),
+    StatisticRun(0x6803000B, 11),
     Method("RefreshHeading", 0x6003003C, "void", CallRefreshHeading),
     Method("RefreshGrid", 0x6003003F, "void", CallRefreshGrid, kRefreshGridParameters),
     Method("IsDateAHoliday", 0x60030041, "Boolean", CallIsDateAHoliday, kDateParameter),
     Method("PreviousWorkDay", 0x60030042, "Date", CallPreviousWorkDay, kDateParameter),
     Method("NextWorkDay", 0x60030043, "Date", CallNextWorkDay, kDateParameter),
-    // Added members take ids of their own range, clear of the original ones.
-    ReadWrite("ShowWeekNumbers", 0x4F560001, "Boolean", Put<&MirtCtl::SetShowWeekNumbers>,
-              Get<&MirtCtl::ShowWeekNumbers>, kBrowsable,
-              "Sets/Gets display of the week numbers in a narrow column left of the calendar."),
-    ReadWrite("ShowToday", 0x4F560002, "Boolean", Put<&MirtCtl::SetShowToday>,
-              Get<&MirtCtl::ShowToday>, kBrowsable,
-              "Sets/Gets a mark on today's date in the calendar, and the Context Menu item "
-              "Go to Today."),
+    ReadWriteRun(2),
     Method("WorkDaysBetween", 0x4F560003, "Long", CallWorkDaysBetween, kTwoDateParameters,
            "Returns the number of work days from Date1 to Date2, both included.  Negative when "
            "Date2 is before Date1."),
@@ -366,31 +164,60 @@ constexpr Entry kEntries[] = {
            "keeping the time of day."),
 };
 
-constexpr std::size_t CountMembers(std::span<const Entry> entries) {
-  std::size_t count = 0;
-  for (const Entry& entry : entries) count += entry.kind == EntryKind::ReadWrite ? 2 : 1;
-  return count;
+// A read-write property becomes its put and then its get.
+void AddReadWrite(std::vector<MemberInfo>& members, const PropertyInfo& p) {
+  members.push_back(
+      {p.name, p.dispId, MemberKind::PropPut, p.typeName, p.helpString, p.browsable, {}, p.put});
+  members.push_back(
+      {p.name, p.dispId, MemberKind::PropGet, p.typeName, p.helpString, p.browsable, {}, p.get});
 }
 
-// The entries as members: a read-write property becomes its put and then
-// its get.
-template <std::size_t Count>
-constexpr std::array<MemberInfo, Count> ExpandEntries(std::span<const Entry> entries) {
-  std::array<MemberInfo, Count> members{};
-  std::size_t next = 0;
-  for (const Entry& e : entries) {
-    if (e.kind == EntryKind::ReadWrite) {
-      members[next++] = {e.name, e.dispId, MemberKind::PropPut, e.type, e.helpString, e.browsable,
-                         {},     e.put};
+void AddStatistic(std::vector<MemberInfo>& members, std::int32_t dispId) {
+  const auto found = std::find(kStatisticDispIds.begin(), kStatisticDispIds.end(), dispId);
+  if (found == kStatisticDispIds.end()) throw std::logic_error("no figure has that dispatch id");
+  const auto index = static_cast<std::size_t>(found - kStatisticDispIds.begin());
+  const StatisticField& field = kStatisticFields[index];
+  members.push_back({field.name,
+                     dispId,
+                     MemberKind::PropGet,
+                     StatisticType(field.kind),
+                     "",
+                     true,
+                     {},
+                     kStatisticGetters[index]});
+}
+
+std::vector<MemberInfo> ExpandEntries() {
+  std::vector<MemberInfo> members;
+  const std::span<const PropertyInfo> properties = ReadWriteProperties();
+  std::size_t nextProperty = 0;
+  for (const Entry& e : kEntries) {
+    switch (e.kind) {
+      case EntryKind::ReadWriteRun:
+        for (std::size_t k = 0; k < e.count; ++k) AddReadWrite(members, properties[nextProperty++]);
+        break;
+      case EntryKind::StatisticRun:
+        for (std::size_t k = 0; k < e.count; ++k) {
+          AddStatistic(members, e.dispId - static_cast<std::int32_t>(k));
+        }
+        break;
+      case EntryKind::ReadOnly:
+        members.push_back({e.name, e.dispId, MemberKind::PropGet, e.type, "", true, {}, e.call});
+        break;
+      case EntryKind::Method:
+        members.push_back({e.name, e.dispId, MemberKind::Method, e.type, e.helpString, true,
+                           e.parameters, e.call});
+        break;
     }
-    const MemberKind kind = e.kind == EntryKind::Method ? MemberKind::Method : MemberKind::PropGet;
-    members[next++] = {e.name,       e.dispId,    kind,         e.type,
-                       e.helpString, e.browsable, e.parameters, e.get};
   }
+  while (nextProperty < properties.size()) AddReadWrite(members, properties[nextProperty++]);
   return members;
 }
 
-constexpr auto kMembers = ExpandEntries<CountMembers(kEntries)>(kEntries);
+const std::vector<MemberInfo>& AllMembers() {
+  static const std::vector<MemberInfo> members = ExpandEntries();
+  return members;
+}
 
 // --- Events and enumerations.
 
@@ -450,7 +277,7 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 bool HasMember(std::string_view name) {
-  for (const MemberInfo& member : kMembers) {
+  for (const MemberInfo& member : AllMembers()) {
     if (SameNameIgnoringCase(member.name, name)) return true;
   }
   return false;
@@ -491,7 +318,7 @@ std::string_view KindName(MemberKind kind) {
 }
 
 std::span<const MemberInfo> Members() {
-  return kMembers;
+  return AllMembers();
 }
 
 std::span<const EventInfo> Events() {
@@ -503,14 +330,14 @@ std::span<const EnumInfo> Enums() {
 }
 
 const MemberInfo* FindMember(std::string_view name, MemberKind kind) {
-  for (const MemberInfo& member : kMembers) {
+  for (const MemberInfo& member : AllMembers()) {
     if (member.kind == kind && SameNameIgnoringCase(member.name, name)) return &member;
   }
   return nullptr;
 }
 
 const MemberInfo* FindMember(std::int32_t dispId, MemberKind kind) {
-  for (const MemberInfo& member : kMembers) {
+  for (const MemberInfo& member : AllMembers()) {
     if (member.kind == kind && member.dispId == dispId) return &member;
   }
   return nullptr;
@@ -518,7 +345,7 @@ const MemberInfo* FindMember(std::int32_t dispId, MemberKind kind) {
 
 std::vector<const MemberInfo*> Properties(PropertyAccess access) {
   std::vector<const MemberInfo*> properties;
-  for (const MemberInfo& member : kMembers) {
+  for (const MemberInfo& member : AllMembers()) {
     if (member.kind != MemberKind::PropGet) continue;
     const bool writable = FindMember(member.name, MemberKind::PropPut) != nullptr;
     if (writable == (access == PropertyAccess::ReadWrite)) properties.push_back(&member);

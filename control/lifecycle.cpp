@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "control/mirt_ctl.h"
+#include "control/property_table.h"
 #include "control/saved_properties.h"
 #include "engine/date_operations.h"
 #include "engine/statistics.h"
@@ -54,14 +55,11 @@ void MirtCtl::Initialize() {
   state_.ready = false;
   // What the getters read for the still empty state; direct stores, no
   // setter, notification or check mark.
-  state_.calendarType = static_cast<std::int16_t>(CalendarType());
-  state_.firstDayOfWeek = static_cast<std::int16_t>(FirstDayOfWeek());
-  state_.firstMonthOfYear = static_cast<std::int16_t>(FirstMonthOfYear());
-  state_.lengthOfFiscalMonth = static_cast<std::int16_t>(LengthOfFiscalMonth());
-  state_.firstWeekInYear = static_cast<std::int16_t>(FirstWeekInYear());
-  state_.monthRange = MonthRange();
-  state_.contextMenu = static_cast<std::int16_t>(ContextMenu());
-  state_.yearSpan = 4;
+  for (const PropertyInfo& property : ReadWriteProperties()) {
+    if (property.field.number == nullptr) continue;
+    std::int16_t& field = state_.*property.field.number;
+    field = static_cast<std::int16_t>(NumberValue(field));
+  }
   if (view_ != nullptr) {
     view_->LoadYearList(Year(clock_.Today()), state_.yearSpan);
     view_->RefreshHeading();
@@ -74,13 +72,7 @@ void MirtCtl::Initialize() {
 }
 
 void MirtCtl::InitProperties() {
-  state_.colours = Colours{};
-  state_.yearSpan = 4;
-  state_.monthRange = 12;
-  state_.contextMenu = static_cast<std::int16_t>(ContextMenuKind::None);
-  // A new control knows the weekends a saved one reads by default, so that
-  // its work-day answers do not change when it is saved and loaded.
-  state_.holidays = std::string(HolidayCalendar::kDefaultText);
+  for (const PropertyInfo& property : ReadWriteProperties()) StoreDesignDefault(property, state_);
   state_.holidayCalendar = HolidayCalendar(state_.holidays);
 }
 
@@ -89,8 +81,8 @@ void MirtCtl::ReadProperties(const toolkit::PropertyBag& bag) {
   // that a bag with a value of the wrong kind leaves the control as it was.
   std::vector<std::function<void()>> assignments;
   for (const SavedProperty& property : SavedProperties()) {
-    assignments.push_back(property.reader(property.key, *this,
-                                          bag.ReadProperty(property.key, property.defaultValue)));
+    assignments.push_back(
+        property.Reader(*this, bag.ReadProperty(property.key, property.defaultValue)));
   }
   // A setter can still fail (a recomputation that meets the end of the
   // dates): the state, the check marks and the year list are then put back
@@ -110,7 +102,7 @@ void MirtCtl::ReadProperties(const toolkit::PropertyBag& bag) {
     readingProperties_ = false;
     state_ = before;
     state_.ready = false;
-    SyncMenuChecks();
+    MenuMarksChanged();
     if (listedBefore != noList && view_->ListedYears().value_or(noList) != listedBefore) {
       const GridBusyGuard busy(*this);
       view_->LoadYearList(listedBefore.first + state_.yearSpan, state_.yearSpan);
@@ -123,7 +115,7 @@ void MirtCtl::ReadProperties(const toolkit::PropertyBag& bag) {
 
 void MirtCtl::WriteProperties(toolkit::PropertyBag& bag) {
   for (const SavedProperty& property : SavedProperties()) {
-    bag.WriteProperty(property.key, property.writer(*this), property.defaultValue);
+    bag.WriteProperty(property.key, property.Writer(*this), property.defaultValue);
   }
 }
 

@@ -1,25 +1,32 @@
 #include "control/mirt_ctl.h"
 
+#include <type_traits>
+
+#include "control/property_table.h"
 #include "engine/statistics.h"
 
 namespace orvanta::control {
 
-MirtCtl::MirtCtl(toolkit::ControlSite& site, const Clock& clock)
-    : site_(site), clock_(clock), menu_(BuildContextMenuTree()) {
-  SyncMenuChecks();
+MirtCtl::MirtCtl(toolkit::ControlSite& site, const Clock& clock) : site_(site), clock_(clock) {
+  for (const PropertyInfo& property : ReadWriteProperties()) {
+    if (property.field.colour != nullptr) StoreDesignDefault(property, state_);
+  }
 }
 
 MirtCtl::~MirtCtl() = default;
 
 CalendarSettings MirtCtl::Settings() const {
   CalendarSettings settings;
-  settings.calendarType = static_cast<orvanta::CalendarType>(CalendarType());
-  settings.firstDayOfWeek = static_cast<orvanta::FirstDayOfWeek>(FirstDayOfWeek());
-  settings.firstMonthOfYear = static_cast<orvanta::FirstMonthOfYear>(FirstMonthOfYear());
-  settings.lengthOfFiscalMonth = static_cast<orvanta::LengthOfFiscalMonth>(LengthOfFiscalMonth());
-  settings.firstWeekInYear = static_cast<orvanta::FirstWeekInYear>(FirstWeekInYear());
+  const auto option = [this](const std::int16_t& field, auto& setting) {
+    setting = static_cast<std::remove_reference_t<decltype(setting)>>(NumberValue(field));
+  };
+  option(state_.calendarType, settings.calendarType);
+  option(state_.firstDayOfWeek, settings.firstDayOfWeek);
+  option(state_.firstMonthOfYear, settings.firstMonthOfYear);
+  option(state_.lengthOfFiscalMonth, settings.lengthOfFiscalMonth);
+  option(state_.firstWeekInYear, settings.firstWeekInYear);
   settings.skipToSameDayNumber = state_.skipToSameDayNumber;
-  settings.monthRange = MonthRange();
+  settings.monthRange = NumberValue(state_.monthRange);
   return settings;
 }
 

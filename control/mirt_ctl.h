@@ -3,8 +3,8 @@
 // events, and the lifecycle notifications of the control runtime.
 //
 // Every setter has one shape: validate (keep the old value or clamp, never
-// an error), store, send the property-changed notification, bring the
-// context menu's check marks in line, and redraw only when Ready and the
+// an error), store, send the property-changed notification, tell the
+// context menu that its check marks may have changed, and redraw only when Ready and the
 // value changed. The view, the menu and the pages go through these setters.
 #pragma once
 
@@ -22,11 +22,12 @@
 #include "engine/calendar_settings.h"
 #include "engine/clock.h"
 #include "toolkit/control_site.h"
-#include "toolkit/menu.h"
 #include "toolkit/property_bag.h"
 #include "toolkit/variant.h"
 
 namespace orvanta::control {
+
+struct PropertyInfo;
 
 // The host's side of the control's events. Handlers run synchronously
 // inside the control's call and may set its properties again; the Boolean
@@ -92,55 +93,58 @@ class MirtCtl {
   void Resize();
   void EnterFocus() {}
 
-  // --- Read-write properties.
+  // --- Read-write properties: the typed accessors of the entries of
+  // property_table.cpp, whose rules the generic setters apply.
   Date DateSelected() const { return state_.dateSelected; }
   // Throws DateRangeError (after restoring the old state and sending the
   // notification) when the statistics of the date leave the valid dates.
-  void SetDateSelected(Date value);
-  std::int32_t ContextMenu() const;
-  void SetContextMenu(std::int32_t value);
+  void SetDateSelected(Date value) { SelectDate(value); }
+  std::int32_t ContextMenu() const { return NumberValue(state_.contextMenu); }
+  void SetContextMenu(std::int32_t value) { SetNumber(state_.contextMenu, value); }
   bool ShowDateStatistics() const { return state_.showDateStatistics; }
-  void SetShowDateStatistics(bool value);
+  void SetShowDateStatistics(bool value) { SetSwitch(state_.showDateStatistics, value); }
   bool SkipToSameDayNumber() const { return state_.skipToSameDayNumber; }
-  void SetSkipToSameDayNumber(bool value);
-  std::int32_t CalendarType() const;
-  void SetCalendarType(std::int32_t value);
-  std::int32_t FirstDayOfWeek() const;
-  void SetFirstDayOfWeek(std::int32_t value);
-  std::int32_t FirstMonthOfYear() const;
-  void SetFirstMonthOfYear(std::int32_t value);
-  std::int32_t LengthOfFiscalMonth() const;
-  void SetLengthOfFiscalMonth(std::int32_t value);
-  std::int32_t FirstWeekInYear() const;
-  void SetFirstWeekInYear(std::int32_t value);
-  std::int16_t YearSpan() const;
-  void SetYearSpan(std::int16_t value);
-  std::int16_t MonthRange() const;
-  void SetMonthRange(std::int16_t value);
+  void SetSkipToSameDayNumber(bool value) { SetSwitch(state_.skipToSameDayNumber, value); }
+  std::int32_t CalendarType() const { return NumberValue(state_.calendarType); }
+  void SetCalendarType(std::int32_t value) { SetNumber(state_.calendarType, value); }
+  std::int32_t FirstDayOfWeek() const { return NumberValue(state_.firstDayOfWeek); }
+  void SetFirstDayOfWeek(std::int32_t value) { SetNumber(state_.firstDayOfWeek, value); }
+  std::int32_t FirstMonthOfYear() const { return NumberValue(state_.firstMonthOfYear); }
+  void SetFirstMonthOfYear(std::int32_t value) { SetNumber(state_.firstMonthOfYear, value); }
+  std::int32_t LengthOfFiscalMonth() const { return NumberValue(state_.lengthOfFiscalMonth); }
+  void SetLengthOfFiscalMonth(std::int32_t value) { SetNumber(state_.lengthOfFiscalMonth, value); }
+  std::int32_t FirstWeekInYear() const { return NumberValue(state_.firstWeekInYear); }
+  void SetFirstWeekInYear(std::int32_t value) { SetNumber(state_.firstWeekInYear, value); }
+  std::int16_t YearSpan() const { return static_cast<std::int16_t>(NumberValue(state_.yearSpan)); }
+  void SetYearSpan(std::int16_t value) { SetNumber(state_.yearSpan, value); }
+  std::int16_t MonthRange() const {
+    return static_cast<std::int16_t>(NumberValue(state_.monthRange));
+  }
+  void SetMonthRange(std::int16_t value) { SetNumber(state_.monthRange, value); }
   Colour BriteForeColor() const { return state_.colours.briteFore; }
-  void SetBriteForeColor(Colour value);
+  void SetBriteForeColor(Colour value) { SetColour(state_.colours.briteFore, value); }
   Colour HeadForeColor() const { return state_.colours.headFore; }
-  void SetHeadForeColor(Colour value);
+  void SetHeadForeColor(Colour value) { SetColour(state_.colours.headFore, value); }
   Colour HeadBackColor() const { return state_.colours.headBack; }
-  void SetHeadBackColor(Colour value);
+  void SetHeadBackColor(Colour value) { SetColour(state_.colours.headBack, value); }
   Colour DullForeColor() const { return state_.colours.dullFore; }
-  void SetDullForeColor(Colour value);
+  void SetDullForeColor(Colour value) { SetColour(state_.colours.dullFore, value); }
   Colour EvenForeColor() const { return state_.colours.evenFore; }
-  void SetEvenForeColor(Colour value);
+  void SetEvenForeColor(Colour value) { SetColour(state_.colours.evenFore, value); }
   Colour OddForeColor() const { return state_.colours.oddFore; }
-  void SetOddForeColor(Colour value);
+  void SetOddForeColor(Colour value) { SetColour(state_.colours.oddFore, value); }
   Colour BriteBackColor() const { return state_.colours.briteBack; }
-  void SetBriteBackColor(Colour value);
+  void SetBriteBackColor(Colour value) { SetColour(state_.colours.briteBack, value); }
   Colour DullBackColor() const { return state_.colours.dullBack; }
-  void SetDullBackColor(Colour value);
+  void SetDullBackColor(Colour value) { SetColour(state_.colours.dullBack, value); }
   bool HiliteHolidays() const { return state_.hiliteHolidays; }
-  void SetHiliteHolidays(bool value);
+  void SetHiliteHolidays(bool value) { SetSwitch(state_.hiliteHolidays, value); }
   const std::string& Holidays() const { return state_.holidays; }
-  void SetHolidays(std::string value);
+  void SetHolidays(std::string value) { SetHolidayText(std::move(value)); }
   bool ShowWeekNumbers() const { return state_.showWeekNumbers; }
-  void SetShowWeekNumbers(bool value);
+  void SetShowWeekNumbers(bool value) { SetSwitch(state_.showWeekNumbers, value); }
   bool ShowToday() const { return state_.showToday; }
-  void SetShowToday(bool value);
+  void SetShowToday(bool value) { SetSwitch(state_.showToday, value); }
   bool Enabled() const;
   void SetEnabled(bool value);
 
@@ -166,12 +170,27 @@ class MirtCtl {
 
   // --- For the view, the menu and the pages (not part of the interface).
   const ControlState& State() const { return state_; }
-  ControlState& MutableState() { return state_; }
+  // The view's bookkeeping of the day grid: the date of its first cell, the
+  // cell of DateSelected, and the cell the current cell last left.
+  void SetFirstCellDate(Date d) { state_.firstCellDate = d; }
+  void SetSelectedCell(std::int16_t row, std::int16_t col) {
+    state_.selectedRow = row;
+    state_.selectedCol = col;
+  }
+  void SetPreviousCell(std::int16_t row, std::int16_t col) {
+    state_.previousRow = row;
+    state_.previousCol = col;
+  }
   toolkit::ControlSite& Site() { return site_; }
   const Clock& TodayClock() const { return clock_; }
   // The calendar options in force, as the engine reads them.
   CalendarSettings Settings() const;
-  toolkit::MenuItem& ContextMenuTree() { return *menu_; }
+  // Called after every change of an option whose item the context menu
+  // marks, and after such an option was put back; the menu keeps its marks
+  // in line through it. One observer; nullptr removes it.
+  void SetMenuMarksObserver(std::function<void()> observer) {
+    menuMarksObserver_ = std::move(observer);
+  }
 
   // Computes the statistics of d, then stores d as DateSelected with the
   // record and both lists, then raises NewDateSelected (when Ready) as the
@@ -198,19 +217,31 @@ class MirtCtl {
   };
 
  private:
-  // The context menu tree with its names and first captions.
-  static std::unique_ptr<toolkit::MenuItem> BuildContextMenuTree();
-  // The menu items of the option groups show the values in force: check
-  // marks of the five option groups and the three switches, and the enabled
-  // states that depend on the calendar type.
-  void SyncMenuChecks();
+  // Tests set up states that no operation makes (a control marked Ready
+  // without a Show, a stored value changed behind the setters).
+  friend struct TestAccess;
 
-  // The one setter shape (defined in properties.cpp, used there only):
-  // store the validated value, run the repairs that depend on it, send the
-  // property-changed notification and bring the menu in line. Returns
-  // whether the stored value changed.
+  void MenuMarksChanged() {
+    if (menuMarksObserver_) menuMarksObserver_();
+  }
+
+  // The generic accessors behind the typed ones, defined in
+  // properties.cpp: each finds its entry of the property table by the state
+  // field it keeps and applies that entry's range, repair and effects.
+  std::int32_t NumberValue(const std::int16_t& field) const;
+  void SetNumber(std::int16_t& field, std::int32_t value);
+  void SetSwitch(bool& field, bool value);
+  void SetColour(Colour& field, Colour value);
+  void SetHolidayText(std::string value);
+  void SelectDate(Date value);
+  // The year list around the selected date (today before the first Show).
+  void ReloadYearList();
+
+  // The one setter shape: store the validated value, run the repairs that
+  // depend on it, send the property-changed notification and bring the
+  // menu in line. Returns whether the stored value changed.
   template <typename T, typename... Repair>
-  bool Assign(T& field, T value, std::string_view name, Repair&&... repair);
+  bool Assign(const PropertyInfo& property, T& field, T value, Repair&&... repair);
   // Recomputes the statistics of DateSelected and redraws (the heading
   // first when asked). A date-range error puts back the selection, and the
   // option's old value when one is given, draws them again and passes on.
@@ -235,7 +266,7 @@ class MirtCtl {
   MirtCtlEvents* events_ = nullptr;
   ControlState state_;
   bool readingProperties_ = false;
-  std::unique_ptr<toolkit::MenuItem> menu_;
+  std::function<void()> menuMarksObserver_;
   std::function<void()> aboutBox_;
 };
 

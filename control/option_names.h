@@ -10,7 +10,7 @@
 namespace orvanta::control {
 
 inline constexpr std::string_view kCalendarTypeNames[] = {"Fiscal", "Regular"};
-// In the order of LengthOfFiscalMonth's values, which the menu and the
+// In the order of the fiscal month length values, which the menu and the
 // Options page list.
 inline constexpr std::string_view kFiscalMonthLengthNames[] = {"4-4-5", "13x4", "4-5-4", "5-4-4"};
 

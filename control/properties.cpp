@@ -1,14 +1,17 @@
-// The control's properties and methods. Every setter keeps to the shape of
-// Assign: validate (keep the old value or clamp, never an error), store,
-// repair what depends on the value, notify, bring the menu in line, and
-// redraw only when Ready and the value changed.
+// The control's properties and methods. The generic setters apply the rules
+// that the property table gives each property, and every setter keeps to
+// the shape of Assign: validate (keep the old value or clamp, never an
+// error), store, repair what depends on the value, notify, tell the menu,
+// and redraw only when Ready and the value changed.
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "control/mirt_ctl.h"
+#include "control/property_table.h"
 #include "engine/date_operations.h"
 #include "engine/holiday_calendar.h"
 #include "engine/statistics.h"
@@ -21,19 +24,59 @@ namespace {
 constexpr int kFirstListedYear = 102;
 constexpr int kLastListedYear = 9998;
 
-constexpr int kDefaultYearSpan = 4;
-constexpr int kDefaultMonthRange = 12;
-
-// value when it lies in lowest..highest, else fallback.
-std::int16_t InRangeOr(std::int32_t value, int lowest, int highest, std::int16_t fallback) {
-  return value >= lowest && value <= highest ? static_cast<std::int16_t>(value) : fallback;
+bool InRange(std::int32_t value, const PropertyInfo& property) {
+  return value >= property.lowest && value <= property.highest;
 }
 
-// MonthRange's clamp: 0 stands for the default, anything else is pulled
-// into 1..99.
-std::int16_t ClampMonthRange(std::int16_t value) {
-  if (value == 0) return kDefaultMonthRange;
-  return std::clamp<std::int16_t>(value, 1, CalendarSettings::kMaxMonthRange);
+// What the getter reads for a stored number.
+std::int16_t Readable(std::int16_t stored, const PropertyInfo& property) {
+  if (property.repair == Repair::Clamp) {
+    if (stored == 0) return property.fallback;
+    return std::clamp(stored, property.lowest, property.highest);
+  }
+  return InRange(stored, property) ? stored : property.fallback;
+}
+
+// What a setter stores for a value put.
+std::int16_t Repaired(std::int32_t value, std::int16_t old, const PropertyInfo& property) {
+  switch (property.repair) {
+    case Repair::None:
+      return static_cast<std::int16_t>(value);
+    case Repair::KeepOld:
+      return InRange(value, property) ? static_cast<std::int16_t>(value) : old;
+    case Repair::UseFallback:
+      return InRange(value, property) ? static_cast<std::int16_t>(value) : property.fallback;
+    case Repair::Clamp:
+      break;
+  }
+  // The value has been converted to the property's 16-bit type already.
+  return Readable(static_cast<std::int16_t>(value), property);
+}
+
+// The entry whose field, in state, is the one at field's address.
+template <typename T, typename Member>
+const PropertyInfo& PropertyAt(const T& owner, const void* field, Member StateField::*kind) {
+  for (const PropertyInfo& property : ReadWriteProperties()) {
+    const auto member = property.field.*kind;
+    if (member != nullptr && &(owner.*member) == field) return property;
+  }
+  throw std::logic_error("a state field without a property");
+}
+
+const PropertyInfo& PropertyOf(const ControlState& state, const std::int16_t& field) {
+  return PropertyAt(state, &field, &StateField::number);
+}
+const PropertyInfo& PropertyOf(const ControlState& state, const bool& field) {
+  return PropertyAt(state, &field, &StateField::flag);
+}
+const PropertyInfo& PropertyOf(const ControlState& state, const Colour& field) {
+  return PropertyAt(state.colours, &field, &StateField::colour);
+}
+const PropertyInfo& PropertyOf(const ControlState& state, const std::string& field) {
+  return PropertyAt(state, &field, &StateField::text);
+}
+const PropertyInfo& PropertyOf(const ControlState& state, const Date& field) {
+  return PropertyAt(state, &field, &StateField::date);
 }
 
 // What a recomputation replaces, kept so that a date-range error can put it
@@ -59,12 +102,12 @@ void PutBack(ControlState& state, const Selection& kept) {
 }  // namespace
 
 template <typename T, typename... Repair>
-bool MirtCtl::Assign(T& field, T value, std::string_view name, Repair&&... repair) {
+bool MirtCtl::Assign(const PropertyInfo& property, T& field, T value, Repair&&... repair) {
   const bool changed = !(field == value);
   field = std::move(value);
   (repair(), ...);
-  site_.PropertyChanged(name);
-  SyncMenuChecks();
+  site_.PropertyChanged(property.name);
+  if ((property.effects & effect::kMenuMarks) != 0) MenuMarksChanged();
   return changed;
 }
 
@@ -78,7 +121,7 @@ void MirtCtl::RedrawRecomputed(bool heading, std::int16_t* option, std::int16_t 
     PutBack(state_, kept);
     if (option != nullptr) {
       *option = oldValue;
-      SyncMenuChecks();
+      MenuMarksChanged();
     }
     // The heading and the month list may already show the refused value.
     if (heading) view_->RefreshHeading();
@@ -98,18 +141,20 @@ void MirtCtl::Recompute(bool heading, std::int16_t* option, std::int16_t oldValu
     StoreStatistics();
   } catch (const DateRangeError&) {
     *option = oldValue;
-    SyncMenuChecks();
+    MenuMarksChanged();
     throw;
   }
 }
 
-// --- DateSelected
+// --- The selected date: moved into the listed years, kept when its statistics
+// leave the valid dates.
 
-void MirtCtl::SetDateSelected(Date value) {
+void MirtCtl::SelectDate(Date value) {
+  const std::string_view name = PropertyOf(state_, state_.dateSelected).name;
   const int year = value.InRange() ? Year(value) : 0;
   if (year < kFirstListedYear || year > kLastListedYear) {
     site_.MessageBox(kDateOutOfRangeMessage);
-    site_.PropertyChanged("DateSelected");
+    site_.PropertyChanged(name);
     return;
   }
   const std::optional<std::pair<int, int>> listed =
@@ -122,7 +167,7 @@ void MirtCtl::SetDateSelected(Date value) {
     if (unlisted) {
       // Checked before the list moves: reloading the list already redraws.
       static_cast<void>(ComputeStatistics(value, Settings()));
-      view_->LoadYearList(year, YearSpan());
+      view_->LoadYearList(year, NumberValue(state_.yearSpan));
       yearsMoved = true;
     }
     GetDateStatistics(value);
@@ -138,202 +183,86 @@ void MirtCtl::SetDateSelected(Date value) {
       }
       if (state_.ready && !state_.gridBusy) view_->RefreshGrid(false);
     }
-    site_.PropertyChanged("DateSelected");
+    site_.PropertyChanged(name);
     throw;
   }
-  site_.PropertyChanged("DateSelected");
+  site_.PropertyChanged(name);
 }
 
-// --- Enumerated options
+// --- Numbers: the enumerated options, the year span and the month range.
 
-std::int32_t MirtCtl::CalendarType() const {
-  return ValidSetting(state_.calendarType, 1, 2);
+std::int32_t MirtCtl::NumberValue(const std::int16_t& field) const {
+  return Readable(field, PropertyOf(state_, field));
 }
 
-void MirtCtl::SetCalendarType(std::int32_t value) {
-  const std::int16_t old = state_.calendarType;
-  if (Assign(state_.calendarType, InRangeOr(value, 1, 2, old), "CalendarType")) {
-    Recompute(false, &state_.calendarType, old);
-  }
-}
-
-std::int32_t MirtCtl::FirstDayOfWeek() const {
-  return ValidSetting(state_.firstDayOfWeek, 1, 7);
-}
-
-void MirtCtl::SetFirstDayOfWeek(std::int32_t value) {
-  const std::int16_t old = state_.firstDayOfWeek;
-  if (Assign(state_.firstDayOfWeek, InRangeOr(value, 1, 7, old), "FirstDayOfWeek")) {
-    Recompute(true, &state_.firstDayOfWeek, old);
-  }
-}
-
-std::int32_t MirtCtl::FirstMonthOfYear() const {
-  return ValidSetting(state_.firstMonthOfYear, 1, 12);
-}
-
-void MirtCtl::SetFirstMonthOfYear(std::int32_t value) {
-  const std::int16_t old = state_.firstMonthOfYear;
-  if (Assign(state_.firstMonthOfYear, InRangeOr(value, 1, 12, old), "FirstMonthOfYear")) {
-    Recompute(false, &state_.firstMonthOfYear, old);
-  }
-}
-
-std::int32_t MirtCtl::LengthOfFiscalMonth() const {
-  return ValidSetting(state_.lengthOfFiscalMonth, 1, 4);
-}
-
-void MirtCtl::SetLengthOfFiscalMonth(std::int32_t value) {
-  const std::int16_t old = state_.lengthOfFiscalMonth;
-  if (Assign(state_.lengthOfFiscalMonth, InRangeOr(value, 1, 4, old), "LengthOfFiscalMonth")) {
-    Recompute(false, &state_.lengthOfFiscalMonth, old);
-  }
-}
-
-std::int32_t MirtCtl::FirstWeekInYear() const {
-  return ValidSetting(state_.firstWeekInYear, 1, 7);
-}
-
-void MirtCtl::SetFirstWeekInYear(std::int32_t value) {
-  const std::int16_t old = state_.firstWeekInYear;
-  if (Assign(state_.firstWeekInYear, InRangeOr(value, 1, 7, old), "FirstWeekInYear")) {
-    Recompute(false, &state_.firstWeekInYear, old);
-  }
-}
-
-// --- ContextMenu: the menu reads it when it opens, so nothing else changes.
-
-std::int32_t MirtCtl::ContextMenu() const {
-  return ValidSetting(state_.contextMenu, 1, 4);
-}
-
-void MirtCtl::SetContextMenu(std::int32_t value) {
-  Assign(state_.contextMenu, InRangeOr(value, 1, 4, 1), "ContextMenu");
-}
-
-// --- The three switches
-
-void MirtCtl::SetShowDateStatistics(bool value) {
-  Assign(state_.showDateStatistics, value, "ShowDateStatistics");
-  if (!state_.ready || events_ == nullptr) return;
-  // The handler gets the stored flag itself: what it assigns is kept.
-  events_->NewShowDateStatistics(state_.showDateStatistics);
-  SyncMenuChecks();
-}
-
-void MirtCtl::SetSkipToSameDayNumber(bool value) {
-  const bool old = state_.skipToSameDayNumber;
-  if (!Assign(state_.skipToSameDayNumber, value, "SkipToSameDayNumber")) return;
-  // The same date again, so that its statistics follow the new rule.
-  try {
-    SetDateSelected(state_.dateSelected);
-  } catch (const DateRangeError&) {
-    state_.skipToSameDayNumber = old;
-    SyncMenuChecks();
-    throw;
-  }
-}
-
-// Shown at the next redraw of the grid.
-void MirtCtl::SetHiliteHolidays(bool value) {
-  Assign(state_.hiliteHolidays, value, "HiliteHolidays");
-}
-
-// --- The week-number column and the mark on today: the face lays itself
-// out again (the column takes width from the day grid) and redraws.
-
-void MirtCtl::SetShowWeekNumbers(bool value) {
-  if (Assign(state_.showWeekNumbers, value, "ShowWeekNumbers") && view_ != nullptr) {
-    view_->SetShowWeekNumbers(value);
-  }
-}
-
-void MirtCtl::SetShowToday(bool value) {
-  if (Assign(state_.showToday, value, "ShowToday") && view_ != nullptr) {
-    view_->SetShowToday(value);
-  }
-}
-
-// --- Year list and month ranges
-
-std::int16_t MirtCtl::YearSpan() const {
-  return InRangeOr(state_.yearSpan, 1, 99, kDefaultYearSpan);
-}
-
-void MirtCtl::SetYearSpan(std::int16_t value) {
-  // The list is reloaded even when the span stays: before the control is
-  // shown it is centred on today, afterwards on the selected date.
-  Assign(state_.yearSpan, InRangeOr(value, 1, 99, state_.yearSpan), "YearSpan", [this] {
-    if (view_ == nullptr) return;
-    const Date centre = state_.ready ? state_.dateSelected : clock_.Today();
-    view_->LoadYearList(Year(centre), YearSpan());
+void MirtCtl::SetNumber(std::int16_t& field, std::int32_t value) {
+  const PropertyInfo& property = PropertyOf(state_, field);
+  const std::int16_t old = field;
+  const bool changed = Assign(property, field, Repaired(value, old, property), [&] {
+    if ((property.effects & effect::kYearList) != 0) ReloadYearList();
   });
-}
-
-std::int16_t MirtCtl::MonthRange() const {
-  return ClampMonthRange(state_.monthRange);
-}
-
-// The month lists follow at once; nothing is redrawn, as the grid does not
-// show them.
-void MirtCtl::SetMonthRange(std::int16_t value) {
-  const std::int16_t old = state_.monthRange;
-  if (!Assign(state_.monthRange, ClampMonthRange(value), "MonthRange") || readingProperties_) {
-    return;
+  if (!changed) return;
+  if ((property.effects & effect::kRecompute) != 0) {
+    Recompute((property.effects & effect::kHeading) != 0, &field, old);
   }
-  try {
-    StoreStatistics();
-  } catch (const DateRangeError&) {
-    state_.monthRange = old;
-    throw;
+  if ((property.effects & effect::kMonthLists) != 0 && !readingProperties_) {
+    try {
+      StoreStatistics();
+    } catch (const DateRangeError&) {
+      field = old;
+      throw;
+    }
+  }
+}
+
+// Before the control is shown the list is centred on today, afterwards on
+// the selected date.
+void MirtCtl::ReloadYearList() {
+  if (view_ == nullptr) return;
+  const Date centre = state_.ready ? state_.dateSelected : clock_.Today();
+  view_->LoadYearList(Year(centre), NumberValue(state_.yearSpan));
+}
+
+// --- Switches
+
+void MirtCtl::SetSwitch(bool& field, bool value) {
+  const PropertyInfo& property = PropertyOf(state_, field);
+  const bool old = field;
+  const bool changed = Assign(property, field, value);
+  if ((property.effects & effect::kStatisticsEvent) != 0) {
+    if (!state_.ready || events_ == nullptr) return;
+    // The handler gets the stored flag itself: what it assigns is kept.
+    events_->NewShowDateStatistics(field);
+    MenuMarksChanged();
+  }
+  if (!changed) return;
+  if ((property.effects & effect::kView) != 0 && view_ != nullptr) {
+    (view_->*property.viewChange)(value);
+  }
+  if ((property.effects & effect::kReselect) != 0) {
+    try {
+      SelectDate(state_.dateSelected);
+    } catch (const DateRangeError&) {
+      field = old;
+      MenuMarksChanged();
+      throw;
+    }
   }
 }
 
 // --- Colours, read at the next redraw.
 
-void MirtCtl::SetBriteForeColor(Colour value) {
-  Assign(state_.colours.briteFore, value, "BriteForeColor");
-}
-void MirtCtl::SetHeadForeColor(Colour value) {
-  Assign(state_.colours.headFore, value, "HeadForeColor");
-}
-void MirtCtl::SetHeadBackColor(Colour value) {
-  Assign(state_.colours.headBack, value, "HeadBackColor");
-}
-void MirtCtl::SetDullForeColor(Colour value) {
-  Assign(state_.colours.dullFore, value, "DullForeColor");
-}
-void MirtCtl::SetEvenForeColor(Colour value) {
-  Assign(state_.colours.evenFore, value, "EvenForeColor");
-}
-void MirtCtl::SetOddForeColor(Colour value) {
-  Assign(state_.colours.oddFore, value, "OddForeColor");
-}
-void MirtCtl::SetBriteBackColor(Colour value) {
-  Assign(state_.colours.briteBack, value, "BriteBackColor");
-}
-void MirtCtl::SetDullBackColor(Colour value) {
-  Assign(state_.colours.dullBack, value, "DullBackColor");
+void MirtCtl::SetColour(Colour& field, Colour value) {
+  Assign(PropertyOf(state_, field), field, value);
 }
 
-// --- Holidays: kept whole and parsed once, so that look-ups need no text
+// --- The holiday text: kept whole and parsed once, so that look-ups need no text
 // scan. The grid shows the change at its next redraw.
 
-void MirtCtl::SetHolidays(std::string value) {
+void MirtCtl::SetHolidayText(std::string value) {
   HolidayCalendar calendar(value);
-  Assign(state_.holidays, std::move(value), "Holidays",
+  Assign(PropertyOf(state_, state_.holidays), state_.holidays, std::move(value),
          [&] { state_.holidayCalendar = std::move(calendar); });
-}
-
-// --- Enabled belongs to the container.
-
-bool MirtCtl::Enabled() const {
-  return site_.Enabled();
-}
-
-void MirtCtl::SetEnabled(bool value) {
-  site_.SetEnabled(value);
-  site_.PropertyChanged("Enabled");
 }
 
 // --- Methods

@@ -1,12 +1,15 @@
 #include "control/saved_properties.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "control/mirt_ctl.h"
+#include "control/property_table.h"
 #include "toolkit/rounding.h"
 
 namespace orvanta::control {
@@ -41,121 +44,69 @@ bool SavedBoolean(std::string_view key, const Variant& value) {
                      std::numeric_limits<std::int32_t>::max()) != 0;
 }
 
-// The readers, one per setter signature.
-template <void (MirtCtl::*Setter)(std::int32_t)>
-std::function<void()> ReadLong(std::string_view key, MirtCtl& control, const Variant& value) {
-  const auto number =
-      static_cast<std::int32_t>(SavedNumber(key, value, std::numeric_limits<std::int32_t>::min(),
-                                            std::numeric_limits<std::int32_t>::max()));
-  return [&control, number] { (control.*Setter)(number); };
+// The saved value as the property's getter gives its values (see
+// PropertyInfo::value), checked for its kind and range.
+Variant Converted(std::string_view key, const PropertyInfo& property, const Variant& value) {
+  using Limits32 = std::numeric_limits<std::int32_t>;
+  switch (property.valueType) {
+    case ValueType::Long:
+      return Variant(
+          static_cast<std::int32_t>(SavedNumber(key, value, Limits32::min(), Limits32::max())));
+    case ValueType::Integer:
+      return Variant(static_cast<std::int16_t>(
+          SavedNumber(key, value, std::numeric_limits<std::int16_t>::min(),
+                      std::numeric_limits<std::int16_t>::max())));
+    case ValueType::Boolean:
+      return Variant(SavedBoolean(key, value));
+    case ValueType::Colour:
+      // Colours are 32-bit values; a negative Long is the same bits.
+      return Variant(static_cast<double>(static_cast<std::uint32_t>(
+          SavedNumber(key, value, Limits32::min(), std::numeric_limits<std::uint32_t>::max()))));
+    case ValueType::String:
+      if (value.Type() != VariantType::String) WrongKind(key, "a text");
+      return value;
+    case ValueType::Date:
+      break;
+  }
+  throw std::logic_error("a saved property of a kind no form keeps");
 }
 
-template <void (MirtCtl::*Setter)(std::int16_t)>
-std::function<void()> ReadInteger(std::string_view key, MirtCtl& control, const Variant& value) {
-  const auto number =
-      static_cast<std::int16_t>(SavedNumber(key, value, std::numeric_limits<std::int16_t>::min(),
-                                            std::numeric_limits<std::int16_t>::max()));
-  return [&control, number] { (control.*Setter)(number); };
-}
-
-template <void (MirtCtl::*Setter)(bool)>
-std::function<void()> ReadBoolean(std::string_view key, MirtCtl& control, const Variant& value) {
-  const bool flag = SavedBoolean(key, value);
-  return [&control, flag] { (control.*Setter)(flag); };
-}
-
-// For the keys added later: put only a value that differs, so that loading a
-// form saved before they existed tells the host exactly what it told it then.
-template <bool (MirtCtl::*Getter)() const, void (MirtCtl::*Setter)(bool)>
-std::function<void()> ReadAddedBoolean(std::string_view key, MirtCtl& control,
-                                       const Variant& value) {
-  const bool flag = SavedBoolean(key, value);
-  return [&control, flag] {
-    if ((control.*Getter)() != flag) (control.*Setter)(flag);
-  };
-}
-
-// Colours are 32-bit values; a negative Long is the same bits.
-template <void (MirtCtl::*Setter)(Colour)>
-std::function<void()> ReadColour(std::string_view key, MirtCtl& control, const Variant& value) {
-  const auto colour = static_cast<Colour>(
-      static_cast<std::uint32_t>(SavedNumber(key, value, std::numeric_limits<std::int32_t>::min(),
-                                             std::numeric_limits<std::uint32_t>::max())));
-  return [&control, colour] { (control.*Setter)(colour); };
-}
-
-std::function<void()> ReadHolidays(std::string_view key, MirtCtl& control, const Variant& value) {
-  if (value.Type() != VariantType::String) WrongKind(key, "a text");
-  std::string text = value.AsString();
-  return [&control, text] { control.SetHolidays(text); };
-}
-
-Variant AsLong(std::int32_t value) {
-  return Variant(value);
-}
-Variant AsColour(Colour value) {
-  return Variant(static_cast<std::int32_t>(value));
-}
-
-const std::vector<SavedProperty>& Table() {
-  using I = std::int16_t;
-  using L = std::int32_t;
-  static const std::vector<SavedProperty> table = {
-      {"CalendarType", Variant(I{1}), ReadLong<&MirtCtl::SetCalendarType>,
-       [](MirtCtl& c) { return AsLong(c.CalendarType()); }},
-      {"FirstDayOfWeek", Variant(I{1}), ReadLong<&MirtCtl::SetFirstDayOfWeek>,
-       [](MirtCtl& c) { return AsLong(c.FirstDayOfWeek()); }},
-      {"FirstMonthOfYear", Variant(I{1}), ReadLong<&MirtCtl::SetFirstMonthOfYear>,
-       [](MirtCtl& c) { return AsLong(c.FirstMonthOfYear()); }},
-      {"LengthOfFiscalMonth", Variant(I{1}), ReadLong<&MirtCtl::SetLengthOfFiscalMonth>,
-       [](MirtCtl& c) { return AsLong(c.LengthOfFiscalMonth()); }},
-      {"FirstWeekInYear", Variant(I{1}), ReadLong<&MirtCtl::SetFirstWeekInYear>,
-       [](MirtCtl& c) { return AsLong(c.FirstWeekInYear()); }},
-      {"ShowDateStatistics", Variant(false), ReadBoolean<&MirtCtl::SetShowDateStatistics>,
-       [](MirtCtl& c) { return Variant(c.ShowDateStatistics()); }},
-      {"YearSpan", Variant(I{4}), ReadInteger<&MirtCtl::SetYearSpan>,
-       [](MirtCtl& c) { return Variant(c.YearSpan()); }},
-      {"MonthRange", Variant(I{12}), ReadInteger<&MirtCtl::SetMonthRange>,
-       [](MirtCtl& c) { return Variant(c.MonthRange()); }},
-      {"HeadForeColor", Variant(L{0x00FFFF}), ReadColour<&MirtCtl::SetHeadForeColor>,
-       [](MirtCtl& c) { return AsColour(c.HeadForeColor()); }},
-      {"HeadBackColor", Variant(L{0x808080}), ReadColour<&MirtCtl::SetHeadBackColor>,
-       [](MirtCtl& c) { return AsColour(c.HeadBackColor()); }},
-      {"DullForeColor", Variant(L{0x808080}), ReadColour<&MirtCtl::SetDullForeColor>,
-       [](MirtCtl& c) { return AsColour(c.DullForeColor()); }},
-      {"BriteForeColor", Variant(L{0xFF0000}), ReadColour<&MirtCtl::SetBriteForeColor>,
-       [](MirtCtl& c) { return AsColour(c.BriteForeColor()); }},
-      {"OddForeColor", Variant(L{0xFF0000}), ReadColour<&MirtCtl::SetOddForeColor>,
-       [](MirtCtl& c) { return AsColour(c.OddForeColor()); }},
-      // The one colour whose default is an Integer; it equals the Long 255.
-      {"EvenForeColor", Variant(I{255}), ReadColour<&MirtCtl::SetEvenForeColor>,
-       [](MirtCtl& c) { return AsColour(c.EvenForeColor()); }},
-      {"DullBackColor", Variant(L{0xC0C0C0}), ReadColour<&MirtCtl::SetDullBackColor>,
-       [](MirtCtl& c) { return AsColour(c.DullBackColor()); }},
-      {"BriteBackColor", Variant(L{0xFFFF00}), ReadColour<&MirtCtl::SetBriteBackColor>,
-       [](MirtCtl& c) { return AsColour(c.BriteBackColor()); }},
-      {"HiliteHolidays", Variant(true), ReadBoolean<&MirtCtl::SetHiliteHolidays>,
-       [](MirtCtl& c) { return Variant(c.State().hiliteHolidays); }},
-      {"Holidays", Variant(std::string(HolidayCalendar::kDefaultText)), ReadHolidays,
-       [](MirtCtl& c) { return Variant(c.Holidays()); }},
-      {"ContextMenu", Variant(I{1}), ReadLong<&MirtCtl::SetContextMenu>,
-       [](MirtCtl& c) { return Variant(c.State().contextMenu); }},
-      {"SkipToSameDayNumber", Variant(false), ReadBoolean<&MirtCtl::SetSkipToSameDayNumber>,
-       [](MirtCtl& c) { return Variant(c.State().skipToSameDayNumber); }},
-      // Added later: a form saved before has neither key and reads the defaults.
-      {"ShowWeekNumbers", Variant(false),
-       ReadAddedBoolean<&MirtCtl::ShowWeekNumbers, &MirtCtl::SetShowWeekNumbers>,
-       [](MirtCtl& c) { return Variant(c.ShowWeekNumbers()); }},
-      {"ShowToday", Variant(false), ReadAddedBoolean<&MirtCtl::ShowToday, &MirtCtl::SetShowToday>,
-       [](MirtCtl& c) { return Variant(c.ShowToday()); }},
-  };
+std::vector<SavedProperty> MakeTable() {
+  std::vector<SavedProperty> table;
+  for (const PropertyInfo& property : ReadWriteProperties()) {
+    if (property.IsSaved()) {
+      table.push_back({property.name, property.savedDefault.ToVariant(), &property});
+    }
+  }
+  std::stable_sort(table.begin(), table.end(), [](const SavedProperty& a, const SavedProperty& b) {
+    return a.property->savedPlace < b.property->savedPlace;
+  });
   return table;
 }
 
 }  // namespace
 
+std::function<void()> SavedProperty::Reader(MirtCtl& control, const Variant& value) const {
+  const PropertyInfo& info = *property;
+  Variant converted = Converted(key, info, value);
+  if (info.putOnlyChanged) {
+    return [&control, &info, converted] {
+      if (!(info.value(control) == converted)) info.assign(control, converted);
+    };
+  }
+  return [&control, &info, converted] { info.assign(control, converted); };
+}
+
+// A form keeps a colour as the Long of the same bits.
+Variant SavedProperty::Writer(const MirtCtl& control) const {
+  const Variant value = property->value(control);
+  if (property->valueType != ValueType::Colour) return value;
+  return Variant(static_cast<std::int32_t>(static_cast<std::uint32_t>(value.AsDouble())));
+}
+
 std::span<const SavedProperty> SavedProperties() {
-  return Table();
+  static const std::vector<SavedProperty> table = MakeTable();
+  return table;
 }
 
 }  // namespace orvanta::control

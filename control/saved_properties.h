@@ -1,6 +1,7 @@
-// The saved properties: the twenty-two keys a control keeps in its host's
-// property bag, in the order they are read and written, with the defaults
-// passed to the bag and how each value goes through its setter.
+// The saved properties: the keys a control keeps in its host's property
+// bag, in the order they are read and written, with the defaults passed to
+// the bag and how each value goes through its setter. The property table
+// says which properties are saved, where and with what default.
 #pragma once
 
 #include <functional>
@@ -37,18 +38,24 @@ class SavedPropertyError : public std::runtime_error {
   std::string expected_;
 };
 
+struct PropertyInfo;
+
+// One key of a saved form: a read-write property of the property table
+// that is saved, with its default in the bag.
 struct SavedProperty {
   std::string_view key;
   toolkit::Variant defaultValue;
-  // Converts the saved value of key and returns its assignment through the
-  // setter; throws SavedPropertyError, naming key, for a value of the wrong
-  // kind.
-  std::function<void()> (*reader)(std::string_view key, MirtCtl& control,
-                                  const toolkit::Variant& value);
+  const PropertyInfo* property = nullptr;
+
+  // Converts the saved value and returns its assignment through the
+  // property's setter; throws SavedPropertyError, naming the key, for a
+  // value of the wrong kind.
+  std::function<void()> Reader(MirtCtl& control, const toolkit::Variant& value) const;
   // The value to save.
-  toolkit::Variant (*writer)(MirtCtl& control);
+  toolkit::Variant Writer(const MirtCtl& control) const;
 };
 
+// The saved properties in the order they are read and written.
 std::span<const SavedProperty> SavedProperties();
 
 }  // namespace orvanta::control

@@ -79,10 +79,10 @@ PopupPoint CellCorner(const toolkit::Grid& grid, int row, int col) {
 }
 
 ContextMenu::ContextMenu(MirtCtl& control, view::CalendarView& view)
-    : control_(control), view_(view) {
-  WireOptionCommands(control_);
-  WireHolidayCommands(control_);
-  WireTodayCommand(control_, view_);
+    : control_(control), view_(view), tree_(control) {
+  WireOptionCommands(control_, Tree());
+  WireHolidayCommands(control_, Tree());
+  WireTodayCommand(control_, view_, Tree());
   view_.gridMouseUp = [this](int button) { ShowContextMenu(button); };
 }
 
@@ -92,7 +92,7 @@ ContextMenu::~ContextMenu() {
     item.click = nullptr;
     for (const auto& child : item.Children()) self(self, *child);
   };
-  unwire(unwire, control_.ContextMenuTree());
+  unwire(unwire, Tree());
 }
 
 void ContextMenu::ShowContextMenu(int button) {
@@ -100,6 +100,7 @@ void ContextMenu::ShowContextMenu(int button) {
   const auto kind = static_cast<ContextMenuKind>(control_.ContextMenu());
   if (kind == ContextMenuKind::None) return;
 
+  tree_.RefreshMarks();
   ShowItemsFor(kind);
   if (kind == ContextMenuKind::Options_Only || kind == ContextMenuKind::Both) {
     WriteOptionCaptions();
@@ -108,14 +109,14 @@ void ContextMenu::ShowContextMenu(int button) {
     FillHolidayItems("mnuXWeekend", "mnuXStdHDay", "mnuXYrHDay");
   } else if (kind == ContextMenuKind::Both) {
     const bool anyMarked = FillHolidayItems("mnuWeekend", "mnuStdHDay", "mnuYrHDay");
-    ItemNamed(control_, "mnuHoliday")
+    ItemNamed(Tree(), "mnuHoliday")
         .SetCaption(HolidaySubmenuCaption(control_.DateSelected(), anyMarked));
   }
 
   // At the selected date's cell, also when the heading was clicked.
   const control::ControlState& state = control_.State();
   const PopupPoint point = CellCorner(view_.CalGrid(), state.selectedRow, state.selectedCol);
-  control_.Site().PopupMenu(control_.ContextMenuTree(), point.x, point.y);
+  control_.Site().PopupMenu(Tree(), point.x, point.y);
 }
 
 void ContextMenu::ShowItemsFor(ContextMenuKind kind) {
@@ -124,18 +125,18 @@ void ContextMenu::ShowItemsFor(ContextMenuKind kind) {
                          : kind == ContextMenuKind::Options_Only ? group.optionsOnly
                                                                  : group.both;
     for (const std::string_view name : group.names) {
-      if (!name.empty()) ItemNamed(control_, name).SetVisible(visible);
+      if (!name.empty()) ItemNamed(Tree(), name).SetVisible(visible);
     }
   }
   // Offered with the options, and only while today's cell is marked.
   const bool options = kind == ContextMenuKind::Options_Only || kind == ContextMenuKind::Both;
-  ItemNamed(control_, kTodayItem).SetVisible(options && control_.ShowToday());
+  ItemNamed(Tree(), kTodayItem).SetVisible(options && control_.ShowToday());
 }
 
 void ContextMenu::WriteOptionCaptions() {
   for (const OptionSubmenu& submenu : kOptionSubmenus) {
     const std::int32_t value = (control_.*submenu.getter)();
-    ItemNamed(control_, submenu.name)
+    ItemNamed(Tree(), submenu.name)
         .SetCaption(std::string(submenu.prefix) + std::string(submenu.names[value - 1]));
   }
 }
@@ -144,13 +145,13 @@ bool ContextMenu::FillHolidayItems(const char* weekend, const char* standard, co
   const HolidayParts& parts = control_.State().holidayCalendar.Parts();
   const Date d = control_.DateSelected();
   // Each item's caption follows its check mark as read back.
-  MenuItem& weekendItem = ItemNamed(control_, weekend);
+  MenuItem& weekendItem = ItemNamed(Tree(), weekend);
   weekendItem.SetChecked(IsWeekendMarked(parts, d));
   weekendItem.SetCaption(WeekendCaption(d, weekendItem.Checked()));
-  MenuItem& standardItem = ItemNamed(control_, standard);
+  MenuItem& standardItem = ItemNamed(Tree(), standard);
   standardItem.SetChecked(IsStandardMarked(parts, d));
   standardItem.SetCaption(StandardCaption(d, standardItem.Checked()));
-  MenuItem& yearItem = ItemNamed(control_, year);
+  MenuItem& yearItem = ItemNamed(Tree(), year);
   yearItem.SetChecked(IsYearMarked(parts, d));
   yearItem.SetCaption(YearCaption(d, yearItem.Checked()));
   return weekendItem.Checked() || standardItem.Checked() || yearItem.Checked();

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "control/mirt_ctl.h"
+#include "menu/context_menu_tree.h"
 #include "toolkit/grid.h"
 #include "view/calendar_view.h"
 
@@ -39,6 +40,9 @@ class ContextMenu {
   // (Holidays_Only, Both) before the menu pops up.
   void ShowContextMenu(int button);
 
+  // The menu's items, as the host's popup shows them.
+  toolkit::MenuItem& Tree() { return tree_.Root(); }
+
  private:
   void ShowItemsFor(control::ContextMenuKind kind);
   void WriteOptionCaptions();
@@ -48,6 +52,7 @@ class ContextMenu {
 
   control::MirtCtl& control_;
   view::CalendarView& view_;
+  ContextMenuTree tree_;
 };
 
 }  // namespace orvanta::menu

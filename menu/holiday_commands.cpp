@@ -13,10 +13,11 @@ using Edit = bool (*)(HolidayParts&, Date);
 
 // The edit on a copy of the parts, then the common finish. The host's
 // NewOptions handler runs before the grid is drawn again.
-void RunHolidayCommand(control::MirtCtl& control, Edit edit, std::string_view submenuItem) {
+void RunHolidayCommand(control::MirtCtl& control, toolkit::MenuItem& root, Edit edit,
+                       std::string_view submenuItem) {
   HolidayParts parts = control.State().holidayCalendar.Parts();
   const bool marked = edit(parts, control.DateSelected());
-  ItemNamed(control, submenuItem).SetChecked(marked);
+  ItemNamed(root, submenuItem).SetChecked(marked);
   control.SetHolidays(parts.Joined());
   control.RaiseNewOptions();
   control.RefreshGrid();
@@ -24,20 +25,20 @@ void RunHolidayCommand(control::MirtCtl& control, Edit edit, std::string_view su
 
 }  // namespace
 
-void ToggleWeekendDay(control::MirtCtl& control) {
-  RunHolidayCommand(control, &orvanta::ToggleWeekendDay, "mnuWeekend");
+void ToggleWeekendDay(control::MirtCtl& control, toolkit::MenuItem& root) {
+  RunHolidayCommand(control, root, &orvanta::ToggleWeekendDay, "mnuWeekend");
 }
 
-void ToggleStandardHoliday(control::MirtCtl& control) {
-  RunHolidayCommand(control, &orvanta::ToggleStandardHoliday, "mnuStdHDay");
+void ToggleStandardHoliday(control::MirtCtl& control, toolkit::MenuItem& root) {
+  RunHolidayCommand(control, root, &orvanta::ToggleStandardHoliday, "mnuStdHDay");
 }
 
-void ToggleYearHoliday(control::MirtCtl& control) {
-  RunHolidayCommand(control, &orvanta::ToggleYearHoliday, "mnuYrHDay");
+void ToggleYearHoliday(control::MirtCtl& control, toolkit::MenuItem& root) {
+  RunHolidayCommand(control, root, &orvanta::ToggleYearHoliday, "mnuYrHDay");
 }
 
-void WireHolidayCommands(control::MirtCtl& control) {
-  using Command = void (*)(control::MirtCtl&);
+void WireHolidayCommands(control::MirtCtl& control, toolkit::MenuItem& root) {
+  using Command = void (*)(control::MirtCtl&, toolkit::MenuItem&);
   const struct {
     std::string_view item;
     Command command;
@@ -47,8 +48,8 @@ void WireHolidayCommands(control::MirtCtl& control) {
       {"mnuYrHDay", &ToggleYearHoliday},      {"mnuXYrHDay", &ToggleYearHoliday},
   };
   for (const auto& entry : wiring) {
-    ItemNamed(control, entry.item).click = [&control, command = entry.command] {
-      command(control);
+    ItemNamed(root, entry.item).click = [&control, &root, command = entry.command] {
+      command(control, root);
     };
   }
 }

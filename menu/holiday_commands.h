@@ -7,15 +7,16 @@
 #pragma once
 
 #include "control/mirt_ctl.h"
+#include "toolkit/menu.h"
 
 namespace orvanta::menu {
 
-void ToggleWeekendDay(control::MirtCtl& control);
-void ToggleStandardHoliday(control::MirtCtl& control);
-void ToggleYearHoliday(control::MirtCtl& control);
+void ToggleWeekendDay(control::MirtCtl& control, toolkit::MenuItem& root);
+void ToggleStandardHoliday(control::MirtCtl& control, toolkit::MenuItem& root);
+void ToggleYearHoliday(control::MirtCtl& control, toolkit::MenuItem& root);
 
 // Puts the commands on the clicks of mnuWeekend and mnuXWeekend,
 // mnuStdHDay and mnuXStdHDay, mnuYrHDay and mnuXYrHDay.
-void WireHolidayCommands(control::MirtCtl& control);
+void WireHolidayCommands(control::MirtCtl& control, toolkit::MenuItem& root);
 
 }  // namespace orvanta::menu

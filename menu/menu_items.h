@@ -1,4 +1,4 @@
-// Looking up the control's menu items by name. The tree's names are fixed,
+// Looking up the context menu's items by name. The tree's names are fixed,
 // so a missing one is a fault of the program.
 #pragma once
 
@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "control/mirt_ctl.h"
+#include "toolkit/menu.h"
 
 namespace orvanta::menu {
 
-inline toolkit::MenuItem& ItemNamed(control::MirtCtl& control, std::string_view name) {
-  toolkit::MenuItem* item = control.ContextMenuTree().Find(name);
+inline toolkit::MenuItem& ItemNamed(toolkit::MenuItem& root, std::string_view name) {
+  toolkit::MenuItem* item = root.Find(name);
   if (item == nullptr) throw std::logic_error("the context menu has no item " + std::string(name));
   return *item;
 }

@@ -36,10 +36,10 @@ constexpr Switch kSwitches[] = {
 
 }  // namespace
 
-void WireOptionCommands(MirtCtl& control) {
+void WireOptionCommands(MirtCtl& control, toolkit::MenuItem& root) {
   // A setter that throws has not returned: no NewOptions then.
   for (const OptionSubmenu& submenu : kOptionSubmenus) {
-    const auto& items = ItemNamed(control, submenu.name).Children();
+    const auto& items = ItemNamed(root, submenu.name).Children();
     for (std::size_t k = 0; k < items.size(); ++k) {
       const auto value = static_cast<std::int32_t>(k + 1);
       items[k]->click = [&control, setter = submenu.setter, value] {
@@ -49,7 +49,7 @@ void WireOptionCommands(MirtCtl& control) {
     }
   }
   for (const Switch& flip : kSwitches) {
-    ItemNamed(control, flip.name).click = [&control, flip] {
+    ItemNamed(root, flip.name).click = [&control, flip] {
       (control.*flip.setter)(!(control.*flip.getter)());
       control.RaiseNewOptions();
     };

@@ -5,11 +5,12 @@
 #pragma once
 
 #include "control/mirt_ctl.h"
+#include "toolkit/menu.h"
 
 namespace orvanta::menu {
 
 // Puts the commands on the clicks of mnuCTYP1 .. mnuFWIY7 and of
 // mnuHiliteHolidays, mnuShowDateStatistics and mnuSkipToSameDayNumber.
-void WireOptionCommands(control::MirtCtl& control);
+void WireOptionCommands(control::MirtCtl& control, toolkit::MenuItem& root);
 
 }  // namespace orvanta::menu

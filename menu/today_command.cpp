@@ -40,8 +40,9 @@ void GoToToday(control::MirtCtl& control, view::CalendarView& view) {
 
 }  // namespace
 
-void WireTodayCommand(control::MirtCtl& control, view::CalendarView& view) {
-  ItemNamed(control, kTodayItem).click = [&control, &view] { GoToToday(control, view); };
+void WireTodayCommand(control::MirtCtl& control, view::CalendarView& view,
+                      toolkit::MenuItem& root) {
+  ItemNamed(root, kTodayItem).click = [&control, &view] { GoToToday(control, view); };
 }
 
 }  // namespace orvanta::menu

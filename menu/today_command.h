@@ -4,6 +4,7 @@
 #pragma once
 
 #include "control/mirt_ctl.h"
+#include "toolkit/menu.h"
 #include "view/calendar_view.h"
 
 namespace orvanta::menu {
@@ -11,6 +12,6 @@ namespace orvanta::menu {
 inline constexpr const char* kTodayItem = "mnuToday";
 
 // Puts the command on the click of mnuToday.
-void WireTodayCommand(control::MirtCtl& control, view::CalendarView& view);
+void WireTodayCommand(control::MirtCtl& control, view::CalendarView& view, toolkit::MenuItem& root);
 
 }  // namespace orvanta::menu

@@ -54,7 +54,7 @@ void CalendarView::RefreshGrid(bool recompute) {
   const Date begin = control_.Statistics().BeginMonth;
   const Date end = control_.Statistics().EndOfMonth;
   const MonthGrid monthGrid = MonthGrid::ForPeriod(begin, end, settings);
-  control_.MutableState().firstCellDate = monthGrid.FirstCellDate();
+  control_.SetFirstCellDate(monthGrid.FirstCellDate());
 
   const int entry = MonthListEntry(control_.Statistics().MonthNumber, control_.FirstMonthOfYear(),
                                    cboMonths_->ListCount());
@@ -72,7 +72,6 @@ void CalendarView::RefreshGrid(bool recompute) {
     const Date selected = control_.DateSelected();
     const std::optional<Date> today =
         control_.ShowToday() ? std::optional(control_.TodayClock().Today()) : std::nullopt;
-    control::ControlState& state = control_.MutableState();
     for (int r = 0; r < kGridRows; ++r) {
       grid.SetRow(r);
       for (int c = 0; c < kGridCols; ++c) {
@@ -92,12 +91,11 @@ void CalendarView::RefreshGrid(bool recompute) {
         grid.SetText(std::to_string(Day(d)));
         grid.SetCellFramed(today && DateDiff(d, *today) == 0);
         if (DateDiff(d, selected) == 0) {
-          state.selectedRow = static_cast<std::int16_t>(r);
-          state.selectedCol = static_cast<std::int16_t>(c);
+          control_.SetSelectedCell(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c));
         }
       }
-      grid.SetRow(state.selectedRow);
-      grid.SetCol(state.selectedCol);
+      grid.SetRow(control_.State().selectedRow);
+      grid.SetCol(control_.State().selectedCol);
     }
   }
   if (control_.ShowWeekNumbers()) ShowWeekNumbers(monthGrid);

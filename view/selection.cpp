@@ -23,9 +23,8 @@ bool CalendarView::InListedYears(Date d) const {
 void CalendarView::CalGridLeaveCell() {
   const control::ControlState& state = control_.State();
   if (!state.ready || state.gridBusy) return;
-  control::ControlState& mutableState = control_.MutableState();
-  mutableState.previousRow = static_cast<std::int16_t>(calGrid_->Row());
-  mutableState.previousCol = static_cast<std::int16_t>(calGrid_->Col());
+  control_.SetPreviousCell(static_cast<std::int16_t>(calGrid_->Row()),
+                           static_cast<std::int16_t>(calGrid_->Col()));
 }
 
 // The grid keeps the month it shows, also when the date leaves it; the next

@@ -1,5 +1,6 @@
 #include "apps/orvanta/csv_writer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "apps/orvanta/stats_fields.h"
@@ -9,11 +10,12 @@ namespace orvanta::cli {
 
 namespace {
 
-constexpr std::size_t kColumnCount = kDateFields.size() + kIntegerFields.size() + 3;
+constexpr std::size_t kColumnCount = kStatisticColumns + 1;
 
-constexpr std::size_t kMaxRecordText = kDateFields.size() * (kMaxIsoDateText + 1) +
-                                       kIntegerFields.size() * (kMaxInt16Text + 1) +
-                                       2 * MonthOffsets::kCapacity * (kMaxInt16Text + 1) + 2;
+// Every figure as long as a date (longer than any integer), then the lists.
+constexpr std::size_t kMaxRecordText =
+    kStatisticFields.size() * (std::max(kMaxIsoDateText, kMaxInt16Text) + 1) +
+    kMonthListFields.size() * MonthOffsets::kCapacity * (kMaxInt16Text + 1) + 2;
 
 char* AppendList(char* out, const MonthOffsets& offsets) {
   for (std::size_t k = 0; k < offsets.size(); ++k) {
@@ -27,12 +29,8 @@ char* AppendList(char* out, const MonthOffsets& offsets) {
 
 void CsvWriter::WriteHeader() {
   std::string header;
-  for (const DateField& field : kDateFields) (header += field.name) += ',';
-  for (const IntegerField& field : kIntegerFields) (header += field.name) += ',';
-  header += kPriorMonthsName;
-  header += ',';
-  header += kLaterMonthsName;
-  header += ',';
+  for (const StatisticField& field : kStatisticFields) (header += field.name) += ',';
+  for (const MonthListField& field : kMonthListFields) (header += field.name) += ',';
   header += kErrorName;
   header += '\n';
   out_.Append(header);
@@ -41,18 +39,15 @@ void CsvWriter::WriteHeader() {
 void CsvWriter::WriteRecord(const StatisticsResult& result) {
   const DateStatistics& statistics = result.statistics;
   char* out = out_.Reserve(kMaxRecordText);
-  for (const DateField& field : kDateFields) {
-    out = AppendIsoDate(out, statistics.*field.member);
+  for (const StatisticField& field : kStatisticFields) {
+    out = field.kind == StatisticKind::Date ? AppendIsoDate(out, statistics.*field.date)
+                                            : AppendInt(out, statistics.*field.integer);
     *out++ = ',';
   }
-  for (const IntegerField& field : kIntegerFields) {
-    out = AppendInt(out, statistics.*field.member);
-    *out++ = ',';
+  for (const MonthListField& field : kMonthListFields) {
+    out = AppendList(out, result.*field.list);
+    *out++ = ',';  // the last one stands before the empty Error column
   }
-  out = AppendList(out, result.priorMonths);
-  *out++ = ',';
-  out = AppendList(out, result.laterMonths);
-  *out++ = ',';  // the empty Error column
   *out++ = '\n';
   out_.Commit(out);
 }

@@ -22,8 +22,8 @@ void WriteDate(JsonWriter& json, Date date) {
 }  // namespace
 
 JsonlWriter::JsonlWriter(OutputBuffer& out) : out_(out) {
-  for (const DateField& field : kDateFields) dateKeys_.emplace_back(field.name);
-  for (const IntegerField& field : kIntegerFields) integerKeys_.emplace_back(field.name);
+  for (const StatisticField& field : kStatisticFields) statisticKeys_.emplace_back(field.name);
+  for (const MonthListField& field : kMonthListFields) monthListKeys_.emplace_back(field.name);
 }
 
 void JsonlWriter::WriteRecord(const StatisticsResult& result) {
@@ -31,17 +31,19 @@ void JsonlWriter::WriteRecord(const StatisticsResult& result) {
   JsonWriter& json = json_;
   json.Clear();
   json.BeginObject();
-  for (std::size_t i = 0; i < kDateFields.size(); ++i) {
-    json.Key(dateKeys_[i]);
-    WriteDate(json, statistics.*kDateFields[i].member);
+  for (std::size_t i = 0; i < kStatisticFields.size(); ++i) {
+    const StatisticField& field = kStatisticFields[i];
+    json.Key(statisticKeys_[i]);
+    if (field.kind == StatisticKind::Date) {
+      WriteDate(json, statistics.*field.date);
+    } else {
+      json.Integer(statistics.*field.integer);
+    }
   }
-  for (std::size_t i = 0; i < kIntegerFields.size(); ++i) {
-    json.Key(integerKeys_[i]).Integer(statistics.*kIntegerFields[i].member);
+  for (std::size_t i = 0; i < kMonthListFields.size(); ++i) {
+    json.Key(monthListKeys_[i]);
+    WriteOffsets(json, result.*kMonthListFields[i].list);
   }
-  json.Key(priorMonthsKey_);
-  WriteOffsets(json, result.priorMonths);
-  json.Key(laterMonthsKey_);
-  WriteOffsets(json, result.laterMonths);
   json.EndObject();
   WriteLine();
 }
@@ -50,7 +52,7 @@ void JsonlWriter::WriteFailure(Date date, std::string_view message) {
   JsonWriter& json = json_;
   json.Clear();
   json.BeginObject();
-  json.Key(kDateFields[0].name).String(ToIsoString(date));
+  json.Key(kStatisticFields[0].name).String(ToIsoString(date));
   json.Key(kErrorName).String(message);
   json.EndObject();
   WriteLine();

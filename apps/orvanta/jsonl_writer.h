@@ -28,10 +28,8 @@ class JsonlWriter final : public StatsWriter {
 
   OutputBuffer& out_;
   // The keys in order, escaped once.
-  std::vector<common::JsonKey> dateKeys_;
-  std::vector<common::JsonKey> integerKeys_;
-  common::JsonKey priorMonthsKey_{kPriorMonthsName};
-  common::JsonKey laterMonthsKey_{kLaterMonthsName};
+  std::vector<common::JsonKey> statisticKeys_;
+  std::vector<common::JsonKey> monthListKeys_;
   // Writes each line in the room of the lines before.
   common::JsonWriter json_;
 };

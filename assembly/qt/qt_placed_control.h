@@ -35,6 +35,7 @@ class QtPlacedControl {
   control::MirtCtl& Control() { return placed_->Control(); }
   const control::MirtCtl& Control() const { return placed_->Control(); }
   view::CalendarView& View() { return placed_->View(); }
+  menu::ContextMenu& Menu() { return placed_->Menu(); }
   toolkit::qt::QtBackend& Backend() { return *backend_; }
   const toolkit::qt::QtBackend& Backend() const { return *backend_; }
 

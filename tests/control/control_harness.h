@@ -13,6 +13,7 @@
 #include "control/mirt_ctl.h"
 #include "engine/clock.h"
 #include "engine/date.h"
+#include "tests/support/control_state_access.h"
 
 namespace orvanta::control::testing {
 
@@ -110,7 +111,7 @@ struct ControlHarness {
     control.SetDateSelected(kFirstOf2000);
     control.SetYearSpan(4);
     view.listed = std::pair{1996, 2004};
-    control.MutableState().ready = ready;
+    orvanta::control::TestAccess::State(control).ready = ready;
     ClearRecords();
   }
 

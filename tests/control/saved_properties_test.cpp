@@ -110,7 +110,6 @@ TEST(ReadProperties, ASetterThatFailsPartWayChangesNothing) {
   EXPECT_EQ(after.laterMonths, before.laterMonths);
   EXPECT_EQ(after.colours, before.colours);
   EXPECT_EQ(after.ready, before.ready);
-  EXPECT_EQ(h.control.ContextMenuTree().Find("mnuFDOW1")->Checked(), true);
   // The year span read meanwhile had moved the list to today's years.
   EXPECT_EQ(h.view.listed, listed);
 }
@@ -148,9 +147,9 @@ TEST(SavedProperties, TheWeekColumnAndTodayMarkDefaultToOff) {
   }
 }
 
-// Every fiscal month layout survives a save and a load, check mark
-// included; a value beyond them, as a damaged form may hold, is refused as
-// the setter refuses it, and the control keeps what it had.
+// Every fiscal month layout survives a save and a load (its check mark:
+// tests/menu/context_menu_tree_test.cpp); a value beyond them, as a damaged form may hold, is
+// refused as the setter refuses it, and the control keeps what it had.
 TEST(ReadProperties, FiscalMonthLengthsRoundTripAndAnUnknownOneIsRefused) {
   for (const std::int32_t length : {2, 3, 4}) {
     SCOPED_TRACE(length);
@@ -161,9 +160,6 @@ TEST(ReadProperties, FiscalMonthLengthsRoundTripAndAnUnknownOneIsRefused) {
     ControlHarness loaded;
     loaded.control.ReadProperties(bag);
     EXPECT_EQ(loaded.control.LengthOfFiscalMonth(), length);
-    const std::string checked = "mnuLOFM" + std::to_string(length);
-    EXPECT_TRUE(loaded.control.ContextMenuTree().Find(checked)->Checked());
-    EXPECT_FALSE(loaded.control.ContextMenuTree().Find("mnuLOFM1")->Checked());
   }
   for (const std::int32_t unknown : {0, 5}) {
     SCOPED_TRACE(unknown);

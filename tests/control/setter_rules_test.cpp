@@ -130,7 +130,7 @@ TEST(DateSelectedSetter, DrawsNothingBeforeShownOrWhileTheGridIsBusy) {
   EXPECT_EQ(h.view.calls, Calls{});
   EXPECT_EQ(h.events.events, Calls{});
 
-  h.control.MutableState().ready = true;
+  orvanta::control::TestAccess::State(h.control).ready = true;
   {
     const MirtCtl::GridBusyGuard busy(h.control);
     h.control.SetDateSelected(Date::FromCivil(2001, 3, 5));
@@ -209,7 +209,7 @@ TEST(DateSelectedSetter, ARangeErrorAfterTheYearListMovedPutsTheListBack) {
   // checked before the reload fails after it.
   h.view.onLoadYearList = [&] {
     h.view.onLoadYearList = nullptr;
-    h.control.MutableState().monthRange = 99;
+    orvanta::control::TestAccess::State(h.control).monthRange = 99;
   };
   const ControlState before = h.control.State();
   EXPECT_THROW(h.control.SetDateSelected(Date::FromCivil(9995, 6, 15)), DateRangeError);
@@ -267,14 +267,12 @@ TEST(OptionSetters, ARangeErrorOnRedrawPutsTheOldValueBack) {
   h.control.SetCalendarType(2);
   h.control.SetMonthRange(99);
   h.control.SetDateSelected(Date::FromCivil(9998, 6, 15));  // fine in a Regular calendar
-  h.control.MutableState().ready = true;
+  orvanta::control::TestAccess::State(h.control).ready = true;
   const ControlState before = h.control.State();
   h.ClearRecords();
 
   EXPECT_THROW(h.control.SetCalendarType(1), DateRangeError);
   EXPECT_EQ(h.control.CalendarType(), 2);
-  EXPECT_TRUE(h.control.ContextMenuTree().Find("mnuCTYP2")->Checked());
-  EXPECT_FALSE(h.control.ContextMenuTree().Find("mnuLOFM")->Enabled());
   EXPECT_EQ(h.control.DateSelected(), before.dateSelected);
   EXPECT_EQ(h.control.Statistics(), before.statistics);
   EXPECT_EQ(h.site.notifications, (Calls{"CalendarType"}));
@@ -290,7 +288,7 @@ TEST(ShowDateStatisticsSetter, RaisesItsEventOnlyOnceShownEvenWithoutAChange) {
   EXPECT_TRUE(h.control.ShowDateStatistics());
   EXPECT_EQ(h.events.events, Calls{});
 
-  h.control.MutableState().ready = true;
+  orvanta::control::TestAccess::State(h.control).ready = true;
   h.control.SetShowDateStatistics(true);
   EXPECT_EQ(h.events.events, (Calls{"NewShowDateStatistics true"}));
   EXPECT_EQ(h.site.notifications, (Calls{"ShowDateStatistics", "ShowDateStatistics"}));
@@ -302,7 +300,6 @@ TEST(ShowDateStatisticsSetter, WhatTheHandlerAssignsIsKept) {
   h.events.onNewShowDateStatistics = [](bool& bShow) { bShow = !bShow; };
   h.control.SetShowDateStatistics(true);
   EXPECT_FALSE(h.control.ShowDateStatistics());
-  EXPECT_FALSE(h.control.ContextMenuTree().Find("mnuShowDateStatistics")->Checked());
 }
 
 TEST(SkipToSameDayNumberSetter, ReselectsTheDateOnlyWhenItChanges) {

@@ -19,6 +19,7 @@
 #include "assembly/qt/qt_placed_control.h"
 #include "control/dispatch_table.h"
 #include "engine/clock.h"
+#include "menu/context_menu.h"
 #include "support/qt_drivers.h"
 #include "toolkit/headless/headless_backend.h"
 #include "toolkit/qt/qt_backend.h"
@@ -63,11 +64,12 @@ QAction* ActionWithText(QMenu& menu, const QString& text) {
 // Picks the items named by path (item names of the control's menu tree,
 // from the top) with the keyboard, as a user opens a submenu with Right
 // and chooses with Enter. A missing item closes the menu unchosen.
-void ChooseFromPopup(MirtCtl& control, std::vector<std::string> path, QWidget* after = nullptr) {
+void ChooseFromPopup(const toolkit::MenuItem& tree, std::vector<std::string> path,
+                     QWidget* after = nullptr) {
   WhenPopupOpen(
-      [&control, path](QWidget* popup) {
+      [&tree, path](QWidget* popup) {
         auto* menu = qobject_cast<QMenu*>(popup);
-        const toolkit::MenuItem* item = control.ContextMenuTree().Find(path.front());
+        const toolkit::MenuItem* item = tree.Find(path.front());
         QAction* action = menu != nullptr && item != nullptr
                               ? ActionWithText(*menu, Text(item->Caption()))
                               : nullptr;
@@ -75,7 +77,7 @@ void ChooseFromPopup(MirtCtl& control, std::vector<std::string> path, QWidget* a
         menu->setActiveAction(action);
         if (path.size() == 1) return QTest::keyClick(menu, Qt::Key_Return);
         QTest::keyClick(menu, Qt::Key_Right);
-        ChooseFromPopup(control, {path.begin() + 1, path.end()}, menu);
+        ChooseFromPopup(tree, {path.begin() + 1, path.end()}, menu);
       },
       after);
 }
@@ -348,7 +350,7 @@ void QtControlTest::monthChosenFromTheListAndYearTyped() {
 
 void QtControlTest::contextMenuSetsAnOptionAndMarksAWeekendDay() {
   Control().SetContextMenu(kBothMenus);
-  ChooseFromPopup(Control(), {"mnuCTYP", "mnuCTYP1"});
+  ChooseFromPopup(placed_->Menu().Tree(), {"mnuCTYP", "mnuCTYP1"});
   ClickCell(2, 3, Qt::RightButton);
   QCOMPARE(Control().CalendarType(), kFiscal);
   QVERIFY(QApplication::activePopupWidget() == nullptr);
@@ -359,7 +361,7 @@ void QtControlTest::contextMenuSetsAnOptionAndMarksAWeekendDay() {
   Date friday = Date::FromCivil(2000, 1, 14);
   Control().SetHolidays("1|");  // Sundays only
   QVERIFY(!Control().IsDateAHoliday(nextSaturday));
-  ChooseFromPopup(Control(), {"mnuHoliday", "mnuWeekend"});
+  ChooseFromPopup(placed_->Menu().Tree(), {"mnuHoliday", "mnuWeekend"});
   ClickCell(3, 1, Qt::RightButton);
   QVERIFY(Control().IsDateAHoliday(nextSaturday));
   QVERIFY(!Control().IsDateAHoliday(friday));

@@ -138,9 +138,9 @@ TEST_F(HolidayCommandTest, TheCommandsDoNotLookAtReadyOrTheMenuKind) {
   h.control.SetHolidays("17|");
   h.control.SetDateSelected(D(2000, 7, 4));
   h.ClearLogs();
-  ToggleStandardHoliday(h.control);
-  ToggleYearHoliday(h.control);
-  ToggleWeekendDay(h.control);
+  ToggleStandardHoliday(h.control, h.menu.Tree());
+  ToggleYearHoliday(h.control, h.menu.Tree());
+  ToggleWeekendDay(h.control, h.menu.Tree());
   EXPECT_EQ(h.control.Holidays(), "173|7/4,|;2000:7/4,");
   EXPECT_EQ(h.changed, (Lines{"Holidays", "Holidays", "Holidays"}));
   EXPECT_EQ(h.log.lines, (Lines{"NewOptions", "NewOptions", "NewOptions"}));

@@ -48,7 +48,7 @@ class MenuHarness : public view::test::CalendarHarness {
     RightClick();
   }
 
-  toolkit::MenuItem& Item(std::string_view name) { return *control.ContextMenuTree().Find(name); }
+  toolkit::MenuItem& Item(std::string_view name) { return *menu.Tree().Find(name); }
 
   // The names of the visible items directly under parent, in menu order.
   std::vector<std::string> Shown(std::string_view parent = "mnuCalOpt") {

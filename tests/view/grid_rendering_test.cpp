@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/control_state_access.h"
 #include "tests/view/calendar_harness.h"
 #include "toolkit/variant.h"
 
@@ -140,7 +141,7 @@ TEST(RefreshGrid, WithoutArgumentDrawsOnlyAndWithOneRecomputes) {
   EXPECT_TRUE(h.log.lines.empty());
 
   // A change the stored statistics do not know yet.
-  h.control.MutableState().dateSelected = D(2000, 6, 15);
+  orvanta::control::TestAccess::State(h.control).dateSelected = D(2000, 6, 15);
   h.control.RefreshGrid();
   EXPECT_EQ(h.Months().Text(), "1 (Jan)");
   h.control.RefreshGrid(toolkit::Variant(false));

@@ -17,6 +17,7 @@
 #include "control/dispatch_table.h"
 #include "control/saved_properties.h"
 #include "engine/holiday_calendar.h"
+#include "menu/context_menu.h"
 
 namespace orvanta::cli::host {
 namespace {
@@ -267,7 +268,7 @@ void Console::Run(std::string_view line) {
     } else if (command == "type-year") {
       TypeYear(arguments);
     } else if (command == "right-click") {
-      RightClick(*placed_->backend, *placed_->control, arguments,
+      RightClick(*placed_->backend, placed_->placement->Menu().Tree(), arguments,
                  [this](std::string_view printed) { Print(printed); });
     } else if (command == "grid") {
       PrintGrid();

@@ -73,7 +73,7 @@ std::string PopupJson(const MenuItem& root, toolkit::Twips x, toolkit::Twips y) 
   return std::string(json.Text());
 }
 
-void RightClick(toolkit::headless::HeadlessBackend& backend, control::MirtCtl& control,
+void RightClick(toolkit::headless::HeadlessBackend& backend, const toolkit::MenuItem& menu,
                 std::string_view arguments, const std::function<void(std::string_view)>& print) {
   constexpr std::string_view kUsage =
       "right-click needs grid or heading, then [BUTTON] [choose ITEM]";
@@ -95,8 +95,7 @@ void RightClick(toolkit::headless::HeadlessBackend& backend, control::MirtCtl& c
   if (next < words.size()) {
     if (words[next] != "choose" || next + 2 != words.size()) throw UsageError(std::string(kUsage));
     chosen = words[next + 1];
-    if (chosen == control.ContextMenuTree().Name() ||
-        control.ContextMenuTree().Find(chosen) == nullptr) {
+    if (chosen == menu.Name() || menu.Find(chosen) == nullptr) {
       throw UsageError("the context menu has no item " + QuoteArgument(chosen));
     }
   }

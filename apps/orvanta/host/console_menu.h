@@ -24,7 +24,7 @@ std::string PopupJson(const toolkit::MenuItem& root, toolkit::Twips x, toolkit::
 // picks it from the open menu. An item the open menu does not offer (hidden,
 // disabled, a separator) is refused with an error line. Nothing is printed
 // when no menu opens. Throws UsageError for a malformed line.
-void RightClick(toolkit::headless::HeadlessBackend& backend, control::MirtCtl& control,
+void RightClick(toolkit::headless::HeadlessBackend& backend, const toolkit::MenuItem& menu,
                 std::string_view arguments, const std::function<void(std::string_view)>& print);
 
 }  // namespace orvanta::cli::host

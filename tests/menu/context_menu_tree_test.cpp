@@ -1,20 +1,50 @@
 // The context menu's tree, and its check marks and enabled states, which
-// the setters keep in line with the options in force.
+// follow the control's options through every setter, and back again when a
+// setter puts a refused value back.
+#include "menu/context_menu_tree.h"
+
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "control/dispatch_table.h"
 #include "tests/control/control_harness.h"
+#include "tests/support/control_state_access.h"
 
-namespace orvanta::control {
+namespace orvanta::menu {
 namespace {
 
-using testing::ControlHarness;
-using testing::FakeSite;
+using control::ControlState;
+using control::MirtCtl;
+using control::PutProperty;
+using control::TestAccess;
+using control::testing::ControlHarness;
+using control::testing::FakeSite;
 using toolkit::MenuItem;
 using toolkit::Variant;
+
+// A bag that keeps what is written, as a host's form does.
+class MapBag final : public toolkit::PropertyBag {
+ public:
+  Variant ReadProperty(std::string_view key, const Variant& defaultValue) const override {
+    const auto found = values.find(std::string(key));
+    return found == values.end() ? defaultValue : found->second;
+  }
+  void WriteProperty(std::string_view key, const Variant& value, const Variant&) override {
+    values[std::string(key)] = value;
+  }
+  std::map<std::string, Variant> values;
+};
+
+// A control of the control tests' harness with its menu tree.
+struct TreeHarness : ControlHarness {
+  using ControlHarness::ControlHarness;
+  ContextMenuTree tree{control};
+  MenuItem& Item(std::string_view name) { return *tree.Root().Find(name); }
+};
 
 // One line an item, depth-first: indentation, name, the caption in quotes.
 void Dump(const MenuItem& item, int depth, std::string& out) {
@@ -24,10 +54,11 @@ void Dump(const MenuItem& item, int depth, std::string& out) {
 
 TEST(ContextMenuTree, HoldsEveryItemInMenuOrderWithItsFirstCaption) {
   FakeSite site;
-  const FixedClock clock(testing::kToday);
+  const FixedClock clock(control::testing::kToday);
   MirtCtl control(site, clock);
+  const ContextMenuTree menu(control);
   std::string tree;
-  Dump(control.ContextMenuTree(), 0, tree);
+  Dump(menu.Root(), 0, tree);
   EXPECT_EQ(tree,
             "mnuCalOpt \"Options\"\n"
             "  mnuCTYP \"Calendar Type\"\n"
@@ -95,9 +126,10 @@ std::vector<std::string> Checked(const MenuItem& item) {
 TEST(ContextMenuChecks, ANewControlShowsTheValuesItsGettersRead) {
   // Nothing stored yet: every option reads as 1.
   FakeSite site;
-  const FixedClock clock(testing::kToday);
+  const FixedClock clock(control::testing::kToday);
   MirtCtl control(site, clock);
-  MenuItem& menu = control.ContextMenuTree();
+  ContextMenuTree tree(control);
+  MenuItem& menu = tree.Root();
   EXPECT_EQ(Checked(menu),
             (std::vector<std::string>{"mnuCTYP1", "mnuFDOW1", "mnuFMOY1", "mnuLOFM1", "mnuFWIY1"}));
   EXPECT_TRUE(menu.Find("mnuLOFM")->Enabled());
@@ -117,8 +149,8 @@ TEST(ContextMenuChecks, EachOptionGroupMarksTheValueInForce) {
       {"FirstWeekInYear", "mnuFWIY", 7},
   };
   for (const auto& g : groups) {
-    ControlHarness h;
-    const MenuItem& submenu = *h.control.ContextMenuTree().Find(g.group);
+    TreeHarness h;
+    const MenuItem& submenu = h.Item(g.group);
     for (int value = 1; value <= g.count; ++value) {
       SCOPED_TRACE(std::string(g.property) + " = " + std::to_string(value));
       PutProperty(h.control, g.property, Variant(std::int32_t{value}));
@@ -132,8 +164,8 @@ TEST(ContextMenuChecks, EachOptionGroupMarksTheValueInForce) {
 }
 
 TEST(ContextMenuChecks, TheCalendarTypeEnablesItsOwnRules) {
-  ControlHarness h;
-  MenuItem& menu = h.control.ContextMenuTree();
+  TreeHarness h;
+  MenuItem& menu = h.tree.Root();
   for (const bool regular : {true, false}) {
     SCOPED_TRACE(regular ? "Regular" : "Fiscal");
     h.control.SetCalendarType(regular ? 2 : 1);
@@ -146,8 +178,8 @@ TEST(ContextMenuChecks, TheCalendarTypeEnablesItsOwnRules) {
 }
 
 TEST(ContextMenuChecks, TheSwitchesShowTheirStoredValues) {
-  ControlHarness h;
-  MenuItem& menu = h.control.ContextMenuTree();
+  TreeHarness h;
+  MenuItem& menu = h.tree.Root();
   for (const bool on : {true, false}) {
     SCOPED_TRACE(on);
     h.control.SetHiliteHolidays(on);
@@ -159,5 +191,52 @@ TEST(ContextMenuChecks, TheSwitchesShowTheirStoredValues) {
   }
 }
 
+TEST(ContextMenuChecks, ARefusedOptionPutsItsMarksBack) {
+  TreeHarness h;
+  h.control.SetCalendarType(2);
+  h.control.SetMonthRange(99);
+  h.control.SetDateSelected(Date::FromCivil(9998, 6, 15));  // fine in a Regular calendar
+  TestAccess::State(h.control).ready = true;
+  EXPECT_THROW(h.control.SetCalendarType(1), DateRangeError);
+  EXPECT_TRUE(h.Item("mnuCTYP2").Checked());
+  EXPECT_FALSE(h.Item("mnuCTYP1").Checked());
+  EXPECT_FALSE(h.Item("mnuLOFM").Enabled());
+}
+
+TEST(ContextMenuChecks, WhatTheStatisticsHandlerAssignsIsMarked) {
+  TreeHarness h(true);
+  h.events.onNewShowDateStatistics = [](bool& bShow) { bShow = !bShow; };
+  h.control.SetShowDateStatistics(true);
+  EXPECT_FALSE(h.Item("mnuShowDateStatistics").Checked());
+}
+
+TEST(ContextMenuChecks, ReadPropertiesMarksWhatItReadAndAFailedReadPutsTheMarksBack) {
+  for (const std::int32_t length : {2, 3, 4}) {
+    SCOPED_TRACE(length);
+    ControlHarness saved;
+    saved.control.SetLengthOfFiscalMonth(length);
+    MapBag bag;
+    saved.control.WriteProperties(bag);
+    TreeHarness loaded;
+    loaded.control.ReadProperties(bag);
+    EXPECT_TRUE(loaded.Item("mnuLOFM" + std::to_string(length)).Checked());
+    EXPECT_FALSE(loaded.Item("mnuLOFM1").Checked());
+  }
+
+  // As ReadProperties.ASetterThatFailsPartWayChangesNothing: FirstDayOfWeek
+  // is read before the setter that fails.
+  TreeHarness h(true);
+  h.control.SetMonthRange(12);
+  h.control.SetDateSelected(Date::FromCivil(9998, 6, 15));
+  MapBag bag;
+  bag.values["FirstDayOfWeek"] = Variant(std::int16_t{2});
+  bag.values["MonthRange"] = Variant(std::int16_t{99});
+  bag.values["Holidays"] = Variant("1|");
+  bag.values["SkipToSameDayNumber"] = Variant(true);
+  EXPECT_THROW(h.control.ReadProperties(bag), DateRangeError);
+  EXPECT_TRUE(h.Item("mnuFDOW1").Checked());
+  EXPECT_FALSE(h.Item("mnuFDOW2").Checked());
+}
+
 }  // namespace
-}  // namespace orvanta::control
+}  // namespace orvanta::menu

@@ -1,5 +1,5 @@
-// The context menu's tree and the check marks and enabled states that the
-// setters keep in line with the options in force.
+#include "menu/context_menu_tree.h"
+
 #include <cstddef>
 #include <iterator>
 #include <memory>
@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "control/mirt_ctl.h"
 #include "control/option_names.h"
 #include "engine/calendar_names.h"
+#include "engine/calendar_settings.h"
 
-namespace orvanta::control {
+namespace orvanta::menu {
 namespace {
 
 using toolkit::MenuItem;
@@ -34,10 +34,10 @@ struct OptionGroup {
 };
 
 constexpr OptionGroup kOptionGroups[] = {
-    {"mnuCTYP", "Calendar Type", kCalendarTypeNames},
+    {"mnuCTYP", "Calendar Type", control::kCalendarTypeNames},
     {"mnuFDOW", "First Day Of Week", kWeekdayNames},
     {"mnuFMOY", "First Month Of Year", kMonthNames, " "},
-    {"mnuLOFM", "Length Of Fiscal Months", kFiscalMonthLengthNames},
+    {"mnuLOFM", "Length Of Fiscal Months", control::kFiscalMonthLengthNames},
     {"mnuFWIY", "First Week In Year", kFirstWeekRules},
 };
 
@@ -61,9 +61,7 @@ void CheckValue(MenuItem& submenu, int value) {
   }
 }
 
-}  // namespace
-
-std::unique_ptr<MenuItem> MirtCtl::BuildContextMenuTree() {
+std::unique_ptr<MenuItem> BuildTree() {
   auto root = std::make_unique<MenuItem>("mnuCalOpt", "Options");
   for (const OptionGroup& group : kOptionGroups) {
     MenuItem& submenu = root->Add(std::string(group.name), std::string(group.caption));
@@ -89,25 +87,38 @@ std::unique_ptr<MenuItem> MirtCtl::BuildContextMenuTree() {
   return root;
 }
 
-void MirtCtl::SyncMenuChecks() {
+}  // namespace
+
+ContextMenuTree::ContextMenuTree(control::MirtCtl& control)
+    : control_(control), root_(BuildTree()) {
+  RefreshMarks();
+  control_.SetMenuMarksObserver([this] { RefreshMarks(); });
+}
+
+ContextMenuTree::~ContextMenuTree() {
+  control_.SetMenuMarksObserver(nullptr);
+}
+
+void ContextMenuTree::RefreshMarks() {
   // The getters' values: a stored value out of range counts as 1.
-  const int values[] = {CalendarType(), FirstDayOfWeek(), FirstMonthOfYear(), LengthOfFiscalMonth(),
-                        FirstWeekInYear()};
+  const int values[] = {control_.CalendarType(), control_.FirstDayOfWeek(),
+                        control_.FirstMonthOfYear(), control_.LengthOfFiscalMonth(),
+                        control_.FirstWeekInYear()};
   static_assert(std::size(values) == std::size(kOptionGroups));
   for (std::size_t g = 0; g < std::size(kOptionGroups); ++g) {
-    CheckValue(Item(*menu_, kOptionGroups[g].name), values[g]);
+    CheckValue(Item(*root_, kOptionGroups[g].name), values[g]);
   }
 
   // Fiscal rules mean nothing to a Regular calendar, and day-number
   // skipping nothing to a Fiscal one.
-  const bool fiscal = CalendarType() == static_cast<int>(orvanta::CalendarType::Fiscal);
-  Item(*menu_, "mnuLOFM").SetEnabled(fiscal);
-  Item(*menu_, "mnuFWIY").SetEnabled(fiscal);
-  MenuItem& skip = Item(*menu_, "mnuSkipToSameDayNumber");
+  const bool fiscal = control_.CalendarType() == static_cast<int>(orvanta::CalendarType::Fiscal);
+  Item(*root_, "mnuLOFM").SetEnabled(fiscal);
+  Item(*root_, "mnuFWIY").SetEnabled(fiscal);
+  MenuItem& skip = Item(*root_, "mnuSkipToSameDayNumber");
   skip.SetEnabled(!fiscal);
-  skip.SetChecked(state_.skipToSameDayNumber);
-  Item(*menu_, "mnuHiliteHolidays").SetChecked(state_.hiliteHolidays);
-  Item(*menu_, "mnuShowDateStatistics").SetChecked(state_.showDateStatistics);
+  skip.SetChecked(control_.SkipToSameDayNumber());
+  Item(*root_, "mnuHiliteHolidays").SetChecked(control_.HiliteHolidays());
+  Item(*root_, "mnuShowDateStatistics").SetChecked(control_.ShowDateStatistics());
 }
 
-}  // namespace orvanta::control
+}  // namespace orvanta::menu
