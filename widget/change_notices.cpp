@@ -1,7 +1,10 @@
 #include "widget/change_notices.h"
 
+#include <QByteArray>
+#include <QMetaObject>
 #include <QPointer>
-#include <iterator>
+#include <cctype>
+#include <string_view>
 #include <utility>
 
 #include "engine/date_operations.h"
@@ -14,65 +17,21 @@ namespace {
 using control::MirtCtl;
 using toolkit::Variant;
 
-Variant ColourValue(toolkit::Colour colour) {
-  return Variant(static_cast<double>(colour));
+// The Qt property of an automation property: its name with the first
+// letter lowered ("CalendarType" is calendarType).
+QMetaProperty WidgetProperty(std::string_view automationName) {
+  QByteArray name(automationName.data(), static_cast<qsizetype>(automationName.size()));
+  name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+  const QMetaObject& meta = CalendarWidget::staticMetaObject;
+  return meta.property(meta.indexOfProperty(name.constData()));
 }
 
-// What tells a change of each property, and its signal with the new value.
-struct Notice {
-  Variant (*value)(const MirtCtl& control);
-  void (*announce)(CalendarWidget& widget);
-};
-
-constexpr Notice kNotices[] = {
-    {[](const MirtCtl& c) { return Variant(c.DateSelected()); },
-     [](CalendarWidget& w) { emit w.dateSelectedChanged(w.dateSelected()); }},
-    {[](const MirtCtl& c) { return Variant(c.ContextMenu()); },
-     [](CalendarWidget& w) { emit w.contextMenuChanged(w.contextMenu()); }},
-    {[](const MirtCtl& c) { return Variant(c.ShowDateStatistics()); },
-     [](CalendarWidget& w) { emit w.showDateStatisticsChanged(w.showDateStatistics()); }},
-    {[](const MirtCtl& c) { return Variant(c.SkipToSameDayNumber()); },
-     [](CalendarWidget& w) { emit w.skipToSameDayNumberChanged(w.skipToSameDayNumber()); }},
-    {[](const MirtCtl& c) { return Variant(c.CalendarType()); },
-     [](CalendarWidget& w) { emit w.calendarTypeChanged(w.calendarType()); }},
-    {[](const MirtCtl& c) { return Variant(c.FirstDayOfWeek()); },
-     [](CalendarWidget& w) { emit w.firstDayOfWeekChanged(w.firstDayOfWeek()); }},
-    {[](const MirtCtl& c) { return Variant(c.FirstMonthOfYear()); },
-     [](CalendarWidget& w) { emit w.firstMonthOfYearChanged(w.firstMonthOfYear()); }},
-    {[](const MirtCtl& c) { return Variant(c.LengthOfFiscalMonth()); },
-     [](CalendarWidget& w) { emit w.lengthOfFiscalMonthChanged(w.lengthOfFiscalMonth()); }},
-    {[](const MirtCtl& c) { return Variant(c.FirstWeekInYear()); },
-     [](CalendarWidget& w) { emit w.firstWeekInYearChanged(w.firstWeekInYear()); }},
-    {[](const MirtCtl& c) { return Variant(c.YearSpan()); },
-     [](CalendarWidget& w) { emit w.yearSpanChanged(w.yearSpan()); }},
-    {[](const MirtCtl& c) { return Variant(c.MonthRange()); },
-     [](CalendarWidget& w) { emit w.monthRangeChanged(w.monthRange()); }},
-    {[](const MirtCtl& c) { return ColourValue(c.BriteForeColor()); },
-     [](CalendarWidget& w) { emit w.briteForeColorChanged(w.briteForeColor()); }},
-    {[](const MirtCtl& c) { return ColourValue(c.HeadForeColor()); },
-     [](CalendarWidget& w) { emit w.headForeColorChanged(w.headForeColor()); }},
-    {[](const MirtCtl& c) { return ColourValue(c.HeadBackColor()); },
-     [](CalendarWidget& w) { emit w.headBackColorChanged(w.headBackColor()); }},
-    {[](const MirtCtl& c) { return ColourValue(c.DullForeColor()); },
-     [](CalendarWidget& w) { emit w.dullForeColorChanged(w.dullForeColor()); }},
-    {[](const MirtCtl& c) { return ColourValue(c.EvenForeColor()); },
-     [](CalendarWidget& w) { emit w.evenForeColorChanged(w.evenForeColor()); }},
-    {[](const MirtCtl& c) { return ColourValue(c.OddForeColor()); },
-     [](CalendarWidget& w) { emit w.oddForeColorChanged(w.oddForeColor()); }},
-    {[](const MirtCtl& c) { return ColourValue(c.BriteBackColor()); },
-     [](CalendarWidget& w) { emit w.briteBackColorChanged(w.briteBackColor()); }},
-    {[](const MirtCtl& c) { return ColourValue(c.DullBackColor()); },
-     [](CalendarWidget& w) { emit w.dullBackColorChanged(w.dullBackColor()); }},
-    {[](const MirtCtl& c) { return Variant(c.HiliteHolidays()); },
-     [](CalendarWidget& w) { emit w.hiliteHolidaysChanged(w.hiliteHolidays()); }},
-    {[](const MirtCtl& c) { return Variant(c.Holidays()); },
-     [](CalendarWidget& w) { emit w.holidaysChanged(w.holidays()); }},
-    {[](const MirtCtl& c) { return Variant(c.ShowWeekNumbers()); },
-     [](CalendarWidget& w) { emit w.showWeekNumbersChanged(w.showWeekNumbers()); }},
-    {[](const MirtCtl& c) { return Variant(c.ShowToday()); },
-     [](CalendarWidget& w) { emit w.showTodayChanged(w.showToday()); }},
-};
-static_assert(std::size(kNotices) == ChangeNotices::kCount);
+// Emits the property's NOTIFY signal with the value the widget now reads.
+void EmitNotify(CalendarWidget& widget, const QMetaProperty& property) {
+  const QVariant value = property.read(&widget);
+  property.notifySignal().invoke(&widget, Qt::DirectConnection,
+                                 QGenericArgument(value.metaType().name(), value.constData()));
+}
 
 }  // namespace
 
@@ -91,8 +50,18 @@ std::pair<int, int> ChangeNotices::ShownPage(const control::MirtCtl& control) {
   }
 }
 
+std::vector<ChangeNotices::Notice> ChangeNotices::NoticesOf(const control::MirtCtl& control) {
+  std::vector<Notice> notices;
+  for (const control::PropertyInfo& info : control::ReadWriteProperties()) {
+    const QMetaProperty property = WidgetProperty(info.name);
+    if (!property.isValid() || !property.hasNotifySignal()) continue;
+    notices.push_back({&info, property, info.Get(control)});
+  }
+  return notices;
+}
+
 void ChangeNotices::Remember(const control::MirtCtl& control) {
-  for (std::size_t i = 0; i < kCount; ++i) announced_[i] = kNotices[i].value(control);
+  notices_ = NoticesOf(control);
   selected_ = control.DateSelected();
   statistics_ = control.Statistics();
   page_ = ShownPage(control);
@@ -101,11 +70,12 @@ void ChangeNotices::Remember(const control::MirtCtl& control) {
 void ChangeNotices::Announce(const control::MirtCtl& control, CalendarWidget& widget) {
   // A host may delete the widget from any of the signals.
   const QPointer<CalendarWidget> alive(&widget);
-  for (std::size_t i = 0; i < kCount && alive; ++i) {
-    Variant now = kNotices[i].value(control);
-    if (now == announced_[i]) continue;
-    announced_[i] = std::move(now);
-    kNotices[i].announce(widget);
+  for (std::size_t i = 0; i < notices_.size() && alive; ++i) {
+    Notice& notice = notices_[i];
+    Variant now = notice.info->Get(control);
+    if (now == notice.announced) continue;
+    notice.announced = std::move(now);
+    EmitNotify(widget, notice.property);
   }
   if (alive && (control.DateSelected() != selected_ || !(control.Statistics() == statistics_))) {
     selected_ = control.DateSelected();

@@ -7,11 +7,12 @@
 // (currentPageChanged).
 #pragma once
 
-#include <array>
-#include <cstddef>
+#include <QMetaProperty>
 #include <utility>
+#include <vector>
 
 #include "control/mirt_ctl.h"
+#include "control/property_table.h"
 #include "toolkit/variant.h"
 
 namespace orvanta {
@@ -22,10 +23,6 @@ namespace orvanta::widget {
 
 class ChangeNotices {
  public:
-  // The read-write properties of the automation interface, Enabled aside
-  // (QWidget's own).
-  static constexpr std::size_t kCount = 23;
-
   // Takes the control's values as announced.
   void Remember(const control::MirtCtl& control);
   // Emits <name>Changed for each property whose value differs from the one
@@ -39,7 +36,17 @@ class ChangeNotices {
   // the selected date will show.
   static std::pair<int, int> ShownPage(const control::MirtCtl& control);
 
-  std::array<toolkit::Variant, kCount> announced_;
+  // A read-write property of the control's table and the widget's Qt
+  // property of the same name (first letter lowered), with the value last
+  // announced. Enabled is QWidget's own and has none.
+  struct Notice {
+    const control::PropertyInfo* info;
+    QMetaProperty property;
+    toolkit::Variant announced;
+  };
+  static std::vector<Notice> NoticesOf(const control::MirtCtl& control);
+
+  std::vector<Notice> notices_;
   Date selected_;
   DateStatistics statistics_;
   std::pair<int, int> page_{0, 0};
