@@ -17,9 +17,6 @@
 namespace orvanta::control {
 namespace {
 
-// The years the year list reaches; a day outside has no page of its own.
-constexpr int kFirstListedYear = 102;
-constexpr int kLastListedYear = 9998;
 // Far more than the days between a date near the ends and the nearest date
 // whose statistics fit (a fiscal year and its neighbours).
 constexpr int kNearestSearchDays = 800;

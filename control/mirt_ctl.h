@@ -61,6 +61,11 @@ class ViewOperations {
   virtual void SetShowToday(bool show) = 0;
 };
 
+// The year list never reaches beyond these years, so a selected date must
+// lie within them for the days of its grid to stay valid dates.
+inline constexpr int kFirstListedYear = 102;
+inline constexpr int kLastListedYear = 9998;
+
 // The out-of-range message of the DateSelected setter.
 inline constexpr std::string_view kDateOutOfRangeMessage =
     "Date selected is out of range for Orvanta Calendar";

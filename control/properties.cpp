@@ -19,11 +19,6 @@
 namespace orvanta::control {
 namespace {
 
-// The year list never reaches beyond these years, so a selected date must
-// lie within them for the days of its grid to stay valid dates.
-constexpr int kFirstListedYear = 102;
-constexpr int kLastListedYear = 9998;
-
 bool InRange(std::int32_t value, const PropertyInfo& property) {
   return value >= property.lowest && value <= property.highest;
 }
