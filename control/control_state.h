@@ -58,7 +58,7 @@ struct ControlState {
   HolidayCalendar holidayCalendar{""};
   std::int16_t contextMenu = 0;
   Colours colours;
-  DateStatistics statistics;
+  engine::DateStatistics statistics;
   Date firstCellDate;
   std::int16_t previousRow = 0;
   std::int16_t previousCol = 0;

@@ -154,7 +154,7 @@ class MirtCtl {
   void SetEnabled(bool value);
 
   // --- Read-only properties: the stored statistics and month lists.
-  const DateStatistics& Statistics() const { return state_.statistics; }
+  const engine::DateStatistics& Statistics() const { return state_.statistics; }
   std::vector<std::int16_t> PriorMonths() const;
   std::vector<std::int16_t> LaterMonths() const;
 

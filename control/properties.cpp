@@ -78,7 +78,7 @@ const PropertyInfo& PropertyOf(const ControlState& state, const Date& field) {
 // back.
 struct Selection {
   Date date;
-  DateStatistics statistics;
+  engine::DateStatistics statistics;
   MonthOffsets priorMonths;
   MonthOffsets laterMonths;
 };

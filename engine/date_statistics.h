@@ -9,6 +9,10 @@
 
 namespace orvanta {
 
+// In a namespace of its own, as the widget's value of the same figures is
+// orvanta::DateStatistics.
+namespace engine {
+
 // 17 dates and 11 integers, in the order of the automation interface. A date
 // that a calendar leaves unset is the zero date (1899-12-30).
 struct DateStatistics {
@@ -46,6 +50,8 @@ struct DateStatistics {
   bool operator==(const DateStatistics&) const = default;
 };
 
+}  // namespace engine
+
 // Day offsets from a date to the corresponding day in each of up to 99
 // months (or periods) before or after it; element k is k + 1 months away.
 class MonthOffsets {
@@ -72,7 +78,7 @@ class MonthOffsets {
 
 // Everything one computation yields: the record and both lists.
 struct StatisticsResult {
-  DateStatistics statistics;
+  engine::DateStatistics statistics;
   MonthOffsets priorMonths;
   MonthOffsets laterMonths;
 

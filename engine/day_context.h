@@ -45,14 +45,14 @@ struct DayContext {
 // The Regular figures (months, quarters and years; the common ones are set)
 // and both month-range lists, which end at their first element outside the
 // valid dates.
-void FillRegularStatistics(const DayContext& c, DateStatistics& s, MonthOffsets& prior,
+void FillRegularStatistics(const DayContext& c, engine::DateStatistics& s, MonthOffsets& prior,
                            MonthOffsets& later);
 // The Fiscal figures: month number, weeks, months, quarters and years.
-void FillFiscalFigures(const DayContext& c, DateStatistics& s);
+void FillFiscalFigures(const DayContext& c, engine::DateStatistics& s);
 
 // The Fiscal month-range lists; throws DateRangeError for an element outside
 // the valid dates.
-void FillFiscalMonthRanges(const DayContext& c, const DateStatistics& s, MonthOffsets& prior,
-                           MonthOffsets& later);
+void FillFiscalMonthRanges(const DayContext& c, const engine::DateStatistics& s,
+                           MonthOffsets& prior, MonthOffsets& later);
 
 }  // namespace orvanta

@@ -10,7 +10,7 @@ constexpr int kShortYear = 364;
 
 // Every twelve-month layout makes quarters of 13 weeks, the last one of a
 // long year 14, whichever month holds the quarter's fifth week.
-void FillQuarters(const DayContext& c, DateStatistics& s) {
+void FillQuarters(const DayContext& c, engine::DateStatistics& s) {
   const int quarter = (s.MonthNumber - 1) / 3 + 1;  // [1, 4]
   const bool longYear = c.year.Length() > kShortYear;
   s.QuarterNumber = static_cast<std::int16_t>(quarter);
@@ -30,14 +30,14 @@ void FillQuarters(const DayContext& c, DateStatistics& s) {
   s.PreviousQuarter = c.Shifted(-previous);
 }
 
-void LeaveQuartersEmpty(const DayContext& c, DateStatistics& s) {
+void LeaveQuartersEmpty(const DayContext& c, engine::DateStatistics& s) {
   // 13 periods make no quarters: the number and the four dates stay zero.
   s.WeekdayNumberInQuarter = c.EncodeWeekday(0);
 }
 
 }  // namespace
 
-void FillFiscalFigures(const DayContext& c, DateStatistics& s) {
+void FillFiscalFigures(const DayContext& c, engine::DateStatistics& s) {
   const LengthOfFiscalMonth layout = c.settings.lengthOfFiscalMonth;
   const bool longYear = c.year.Length() > kShortYear;
   const int month = fiscal::MonthOfWeek(layout, c.weekNumber);

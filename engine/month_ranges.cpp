@@ -52,8 +52,8 @@ namespace {
 
 // Fills one list, walking month by month in `direction` (-1 or +1) and
 // placing each element directly in its target month.
-void FillFiscalList(const DayContext& c, const DateStatistics& s, YearStarts& starts, int direction,
-                    MonthOffsets& list) {
+void FillFiscalList(const DayContext& c, const engine::DateStatistics& s, YearStarts& starts,
+                    int direction, MonthOffsets& list) {
   const LengthOfFiscalMonth layout = c.settings.lengthOfFiscalMonth;
   const int monthsInYear = fiscal::MonthsInYear(layout);
   // Every month has at least four weeks, so only a fifth or sixth week of
@@ -86,8 +86,8 @@ void FillFiscalList(const DayContext& c, const DateStatistics& s, YearStarts& st
 
 }  // namespace
 
-void FillFiscalMonthRanges(const DayContext& c, const DateStatistics& s, MonthOffsets& prior,
-                           MonthOffsets& later) {
+void FillFiscalMonthRanges(const DayContext& c, const engine::DateStatistics& s,
+                           MonthOffsets& prior, MonthOffsets& later) {
   YearStarts starts(c);
   FillFiscalList(c, s, starts, -1, prior);
   FillFiscalList(c, s, starts, +1, later);

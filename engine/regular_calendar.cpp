@@ -85,7 +85,7 @@ class MonthWalk {
 
 }  // namespace
 
-void FillRegularStatistics(const DayContext& c, DateStatistics& s, MonthOffsets& prior,
+void FillRegularStatistics(const DayContext& c, engine::DateStatistics& s, MonthOffsets& prior,
                            MonthOffsets& later) {
   const YearMonth month{c.civilDay.year, c.civilDay.month};
   const CorrespondingDayRule corresponding(c);

@@ -8,7 +8,7 @@ namespace orvanta {
 namespace {
 
 // Week, year and ordinal figures that do not depend on the calendar type.
-void FillCommonFigures(const DayContext& c, DateStatistics& s) {
+void FillCommonFigures(const DayContext& c, engine::DateStatistics& s) {
   s.StatsDate = c.d;
   s.BeginYear = DayContext::At(c.year.begin);
   s.EndOfYear = DayContext::At(c.year.end);
@@ -28,17 +28,17 @@ void FillCommonFigures(const DayContext& c, DateStatistics& s) {
 }
 
 // Throws for the first date figure outside the valid dates.
-void CheckFigures(const DateStatistics& s) {
-  static constexpr Date DateStatistics::*kFigures[] = {
-      &DateStatistics::StatsDate,       &DateStatistics::BeginWeek,
-      &DateStatistics::EndOfWeek,       &DateStatistics::NextWeek,
-      &DateStatistics::PreviousWeek,    &DateStatistics::BeginMonth,
-      &DateStatistics::EndOfMonth,      &DateStatistics::NextMonth,
-      &DateStatistics::PreviousMonth,   &DateStatistics::BeginQuarter,
-      &DateStatistics::EndOfQuarter,    &DateStatistics::NextQuarter,
-      &DateStatistics::PreviousQuarter, &DateStatistics::BeginYear,
-      &DateStatistics::EndOfYear,       &DateStatistics::NextYear,
-      &DateStatistics::PreviousYear,
+void CheckFigures(const engine::DateStatistics& s) {
+  static constexpr Date engine::DateStatistics::*kFigures[] = {
+      &engine::DateStatistics::StatsDate,       &engine::DateStatistics::BeginWeek,
+      &engine::DateStatistics::EndOfWeek,       &engine::DateStatistics::NextWeek,
+      &engine::DateStatistics::PreviousWeek,    &engine::DateStatistics::BeginMonth,
+      &engine::DateStatistics::EndOfMonth,      &engine::DateStatistics::NextMonth,
+      &engine::DateStatistics::PreviousMonth,   &engine::DateStatistics::BeginQuarter,
+      &engine::DateStatistics::EndOfQuarter,    &engine::DateStatistics::NextQuarter,
+      &engine::DateStatistics::PreviousQuarter, &engine::DateStatistics::BeginYear,
+      &engine::DateStatistics::EndOfYear,       &engine::DateStatistics::NextYear,
+      &engine::DateStatistics::PreviousYear,
   };
   static constexpr const char* kNames[] = {
       "StatsDate",    "BeginWeek",    "EndOfWeek",       "NextWeek",      "PreviousWeek",
@@ -59,7 +59,7 @@ StatisticsResult ComputeStatistics(Date d, const CalendarSettings& settings) {
   const DayContext c(d, settings.Validated());
   const auto monthRange = static_cast<std::size_t>(c.settings.monthRange);
   StatisticsResult result{{}, MonthOffsets(monthRange), MonthOffsets(monthRange)};
-  DateStatistics& s = result.statistics;
+  engine::DateStatistics& s = result.statistics;
   FillCommonFigures(c, s);
   if (c.settings.calendarType == CalendarType::Regular) {
     FillRegularStatistics(c, s, result.priorMonths, result.laterMonths);

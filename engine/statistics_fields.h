@@ -19,8 +19,8 @@ struct StatisticField {
   std::string_view name;
   StatisticKind kind = StatisticKind::Date;
   // The member of the kind in force; the other one is null.
-  Date DateStatistics::*date = nullptr;
-  std::int16_t DateStatistics::*integer = nullptr;
+  Date engine::DateStatistics::*date = nullptr;
+  std::int16_t engine::DateStatistics::*integer = nullptr;
 };
 
 struct MonthListField {
@@ -29,10 +29,11 @@ struct MonthListField {
 };
 
 namespace statistics_fields_detail {
-constexpr StatisticField DateField(std::string_view name, Date DateStatistics::*member) {
+constexpr StatisticField DateField(std::string_view name, Date engine::DateStatistics::*member) {
   return {name, StatisticKind::Date, member, nullptr};
 }
-constexpr StatisticField IntegerField(std::string_view name, std::int16_t DateStatistics::*member) {
+constexpr StatisticField IntegerField(std::string_view name,
+                                      std::int16_t engine::DateStatistics::*member) {
   return {name, StatisticKind::Integer, nullptr, member};
 }
 }  // namespace statistics_fields_detail
@@ -40,7 +41,7 @@ constexpr StatisticField IntegerField(std::string_view name, std::int16_t DateSt
 inline constexpr std::array<StatisticField, 28> kStatisticFields = [] {
   using statistics_fields_detail::DateField;
   using statistics_fields_detail::IntegerField;
-  using S = DateStatistics;
+  using S = engine::DateStatistics;
   return std::array<StatisticField, 28>{{
       DateField("StatsDate", &S::StatsDate),
       DateField("BeginWeek", &S::BeginWeek),

@@ -42,7 +42,7 @@ void CalendarView::SkipMonthOrYear(Direction direction, Unit unit) {
   std::optional<Date> target;
   if (listed) {
     const auto [first, last] = *listed;
-    const DateStatistics& stats = control_.Statistics();
+    const engine::DateStatistics& stats = control_.Statistics();
     const int entry = cboMonths_->ListIndex();
     const int lastEntry = cboMonths_->ListCount() - 1;
     switch (static_cast<int>(direction) + static_cast<int>(unit)) {
@@ -115,7 +115,7 @@ bool CalendarView::ChooseFiscalPeriod(int entry) {
   const CalendarSettings settings = control_.Settings();
   const int periods = static_cast<int>(MonthListEntries(settings).size());
   const int entries = cboMonths_->ListCount();
-  const DateStatistics& stats = control_.Statistics();
+  const engine::DateStatistics& stats = control_.Statistics();
   const int from = stats.MonthNumber;
   const int to = FiscalPeriodOfEntry(entry, control_.FirstMonthOfYear(), entries);
   if (entries != periods || from < 1 || from > periods || to < 1 || to > periods) return false;

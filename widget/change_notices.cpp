@@ -43,7 +43,7 @@ std::pair<int, int> ChangeNotices::ShownPage(const control::MirtCtl& control) {
     return {Year(inPage), Month(inPage)};
   }
   try {
-    const DateStatistics figures = ComputeStatistics(inPage, control.Settings()).statistics;
+    const engine::DateStatistics figures = ComputeStatistics(inPage, control.Settings()).statistics;
     return {figures.YearNumber, figures.MonthNumber};
   } catch (const DateRangeError&) {
     return {0, 0};

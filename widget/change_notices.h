@@ -48,7 +48,7 @@ class ChangeNotices {
 
   std::vector<Notice> notices_;
   Date selected_;
-  DateStatistics statistics_;
+  engine::DateStatistics statistics_;
   std::pair<int, int> page_{0, 0};
 };
 

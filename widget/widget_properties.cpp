@@ -3,10 +3,12 @@
 // repaired as an automation put is, and leaves the announcing of changes
 // to the placement.
 #include <QList>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "control/mirt_ctl.h"
+#include "engine/statistics_fields.h"
 #include "orvanta/calendar_widget.h"
 #include "widget/placement.h"
 #include "widget/qt_values.h"
@@ -189,94 +191,26 @@ void CalendarWidget::setShowToday(bool show) {
   placement_->Run([&](MirtCtl& c) { c.SetShowToday(show); });
 }
 
-// --- Read-only figures of the selected date
+// --- The figures of the selected date
 
-int CalendarWidget::daysInYear() const {
-  return placement_->Control().Statistics().DaysInYear;
-}
-int CalendarWidget::dayOfYear() const {
-  return placement_->Control().Statistics().DayOfYear;
-}
-int CalendarWidget::weekNumber() const {
-  return placement_->Control().Statistics().WeekNumber;
-}
-int CalendarWidget::weekOfMonth() const {
-  return placement_->Control().Statistics().WeekOfMonth;
-}
-int CalendarWidget::weeksInMonth() const {
-  return placement_->Control().Statistics().WeeksInMonth;
-}
-int CalendarWidget::monthNumber() const {
-  return placement_->Control().Statistics().MonthNumber;
-}
-int CalendarWidget::quarterNumber() const {
-  return placement_->Control().Statistics().QuarterNumber;
-}
-int CalendarWidget::yearNumber() const {
-  return placement_->Control().Statistics().YearNumber;
-}
-int CalendarWidget::weekdayNumberInMonth() const {
-  return placement_->Control().Statistics().WeekdayNumberInMonth;
-}
-int CalendarWidget::weekdayNumberInQuarter() const {
-  return placement_->Control().Statistics().WeekdayNumberInQuarter;
-}
-int CalendarWidget::weekdayNumberInYear() const {
-  return placement_->Control().Statistics().WeekdayNumberInYear;
-}
-QDate CalendarWidget::beginWeek() const {
-  return ToQDate(placement_->Control().Statistics().BeginWeek);
-}
-QDate CalendarWidget::endOfWeek() const {
-  return ToQDate(placement_->Control().Statistics().EndOfWeek);
-}
-QDate CalendarWidget::nextWeek() const {
-  return ToQDate(placement_->Control().Statistics().NextWeek);
-}
-QDate CalendarWidget::previousWeek() const {
-  return ToQDate(placement_->Control().Statistics().PreviousWeek);
-}
-QDate CalendarWidget::beginMonth() const {
-  return ToQDate(placement_->Control().Statistics().BeginMonth);
-}
-QDate CalendarWidget::endOfMonth() const {
-  return ToQDate(placement_->Control().Statistics().EndOfMonth);
-}
-QDate CalendarWidget::nextMonth() const {
-  return ToQDate(placement_->Control().Statistics().NextMonth);
-}
-QDate CalendarWidget::previousMonth() const {
-  return ToQDate(placement_->Control().Statistics().PreviousMonth);
-}
-QDate CalendarWidget::beginQuarter() const {
-  return ToQDate(placement_->Control().Statistics().BeginQuarter);
-}
-QDate CalendarWidget::endOfQuarter() const {
-  return ToQDate(placement_->Control().Statistics().EndOfQuarter);
-}
-QDate CalendarWidget::nextQuarter() const {
-  return ToQDate(placement_->Control().Statistics().NextQuarter);
-}
-QDate CalendarWidget::previousQuarter() const {
-  return ToQDate(placement_->Control().Statistics().PreviousQuarter);
-}
-QDate CalendarWidget::beginYear() const {
-  return ToQDate(placement_->Control().Statistics().BeginYear);
-}
-QDate CalendarWidget::endOfYear() const {
-  return ToQDate(placement_->Control().Statistics().EndOfYear);
-}
-QDate CalendarWidget::nextYear() const {
-  return ToQDate(placement_->Control().Statistics().NextYear);
-}
-QDate CalendarWidget::previousYear() const {
-  return ToQDate(placement_->Control().Statistics().PreviousYear);
-}
-QList<int> CalendarWidget::priorMonths() const {
-  return ToQList(placement_->Control().PriorMonths());
-}
-QList<int> CalendarWidget::laterMonths() const {
-  return ToQList(placement_->Control().LaterMonths());
+DateStatistics CalendarWidget::statistics() const {
+  const MirtCtl& control = placement_->Control();
+  DateStatistics figures;
+  static_assert(kStatisticFields.size() ==
+                DateStatistics::kDateCount + DateStatistics::kNumberCount);
+  // The gadget keeps the figures in the record's order: its dates, then its
+  // numbers.
+  for (std::size_t i = 0; i < kStatisticFields.size(); ++i) {
+    const StatisticField& field = kStatisticFields[i];
+    if (field.kind == StatisticKind::Date) {
+      figures.dates_.at(i) = ToQDate(control.Statistics().*field.date);
+    } else {
+      figures.numbers_.at(i - figures.dates_.size()) = control.Statistics().*field.integer;
+    }
+  }
+  figures.priorMonths_ = ToQList(control.PriorMonths());
+  figures.laterMonths_ = ToQList(control.LaterMonths());
+  return figures;
 }
 
 }  // namespace orvanta

@@ -15,11 +15,9 @@ StatisticsPanel::StatisticsPanel(QWidget* parent) : QTableWidget(parent) {
   verticalHeader()->hide();
   horizontalHeader()->setStretchLastSection(true);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  const QMetaObject& meta = CalendarWidget::staticMetaObject;
+  const QMetaObject& meta = DateStatistics::staticMetaObject;
   for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
-    const QMetaProperty property = meta.property(i);
-    if (property.isWritable()) continue;
-    const QString name = AutomationName(property.name());
+    const QString name = AutomationName(meta.property(i).name());
     const int row = rowCount();
     insertRow(row);
     setItem(row, 0, new QTableWidgetItem(name));
@@ -29,9 +27,13 @@ StatisticsPanel::StatisticsPanel(QWidget* parent) : QTableWidget(parent) {
 }
 
 void StatisticsPanel::Refresh(CalendarWidget* calendar) {
+  const DateStatistics figures = calendar != nullptr ? calendar->statistics() : DateStatistics();
+  const QMetaObject& meta = DateStatistics::staticMetaObject;
   for (int row = 0; row < rowCount(); ++row) {
     QString text;
-    if (calendar != nullptr) text = ValueText(calendar->invoke(item(row, 0)->text()));
+    if (calendar != nullptr) {
+      text = ValueText(meta.property(meta.propertyOffset() + row).readOnGadget(&figures));
+    }
     item(row, 1)->setText(text);
   }
 }

@@ -1,6 +1,6 @@
-// StatisticsPanel: every read-only property of a calendar widget (the
-// statistics of the selected date and the two month lists) as its
-// automation name and value text.
+// StatisticsPanel: the statistics of a calendar widget's selected date,
+// every figure of its DateStatistics and the two month lists, as the
+// figure's automation name and value text.
 #pragma once
 
 #include <QString>

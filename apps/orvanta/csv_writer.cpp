@@ -37,7 +37,7 @@ void CsvWriter::WriteHeader() {
 }
 
 void CsvWriter::WriteRecord(const StatisticsResult& result) {
-  const DateStatistics& statistics = result.statistics;
+  const engine::DateStatistics& statistics = result.statistics;
   char* out = out_.Reserve(kMaxRecordText);
   for (const StatisticField& field : kStatisticFields) {
     out = field.kind == StatisticKind::Date ? AppendIsoDate(out, statistics.*field.date)

@@ -27,7 +27,7 @@ JsonlWriter::JsonlWriter(OutputBuffer& out) : out_(out) {
 }
 
 void JsonlWriter::WriteRecord(const StatisticsResult& result) {
-  const DateStatistics& statistics = result.statistics;
+  const engine::DateStatistics& statistics = result.statistics;
   JsonWriter& json = json_;
   json.Clear();
   json.BeginObject();

@@ -32,7 +32,7 @@ std::string MonthAndDay(orvanta::Date d) {
 }
 
 struct MonthRow {
-  orvanta::DateStatistics first;  // the figures of the month's first day
+  orvanta::engine::DateStatistics first;  // the figures of the month's first day
   std::vector<orvanta::Date> weekStarts;
 };
 
@@ -40,12 +40,12 @@ void PrintYear(int year, const orvanta::CalendarSettings& settings) {
   // 1 July lies in the fiscal year named after its calendar year whatever
   // the first-week rule, so the year's first day is found from there.
   const orvanta::Date begin = orvanta::GetBeginYear(orvanta::Date::FromCivil(year, 7, 1), settings);
-  const orvanta::DateStatistics yearFigures =
+  const orvanta::engine::DateStatistics yearFigures =
       orvanta::ComputeStatistics(begin, settings).statistics;
 
   std::vector<MonthRow> months;
   for (orvanta::Date week = begin; week <= yearFigures.EndOfYear; week = week + 7) {
-    const orvanta::DateStatistics s = orvanta::ComputeStatistics(week, settings).statistics;
+    const orvanta::engine::DateStatistics s = orvanta::ComputeStatistics(week, settings).statistics;
     if (s.WeekOfMonth == 1) months.push_back({s, {}});
     months.back().weekStarts.push_back(week);
   }
@@ -56,7 +56,7 @@ void PrintYear(int year, const orvanta::CalendarSettings& settings) {
             << " weeks, " << yearFigures.DaysInYear << " days\n\n";
   std::cout << "Month  Quarter  Begins      Ends        Weeks  Numbers  First days of the weeks\n";
   for (const MonthRow& month : months) {
-    const orvanta::DateStatistics& s = month.first;
+    const orvanta::engine::DateStatistics& s = month.first;
     const int lastWeek = s.WeekNumber + s.WeeksInMonth - 1;
     std::cout << std::setw(5) << s.MonthNumber << std::setw(9) << s.QuarterNumber << "  "
               << orvanta::ToIsoString(s.BeginMonth) << "  " << orvanta::ToIsoString(s.EndOfMonth)

@@ -92,8 +92,8 @@ class TwoCalendars : public QWidget {
     status_->setText(
         QStringLiteral("%1: Regular week %2, Fiscal week %3, %4")
             .arg(date.toString(Qt::ISODate))
-            .arg(regular_->weekNumber())
-            .arg(fiscal_->weekNumber())
+            .arg(regular_->statistics().weekNumber())
+            .arg(fiscal_->statistics().weekNumber())
             .arg(workDay ? QStringLiteral("work day") : QStringLiteral("weekend day or holiday")));
   }
 

@@ -167,7 +167,7 @@ TEST(DateSelectedSetter, AYearOutside102To9998ShowsTheMessageAndChangesNothing) 
                              Date::FromCivil(9999, 1, 1), Date::FromCivil(20000, 1, 1)}) {
     SCOPED_TRACE(ToIsoString(refused));
     ControlHarness h(true);
-    const DateStatistics before = h.control.Statistics();
+    const engine::DateStatistics before = h.control.Statistics();
     h.control.SetDateSelected(refused);
     EXPECT_EQ(h.site.messages, Calls{"Date selected is out of range for Orvanta Calendar"});
     EXPECT_EQ(h.control.DateSelected(), kFirstOf2000);
@@ -256,7 +256,7 @@ TEST(OptionSetters, BeforeShownTheFiguresFollowTheOptions) {
   // Refused as a shown control refuses: the option stays as it was.
   h.control.SetDateSelected(Date::FromCivil(9998, 6, 15));
   h.control.SetMonthRange(99);
-  const DateStatistics before = h.control.Statistics();
+  const engine::DateStatistics before = h.control.Statistics();
   EXPECT_THROW(h.control.SetCalendarType(1), DateRangeError);
   EXPECT_EQ(h.control.CalendarType(), 2);
   EXPECT_EQ(h.control.Statistics(), before);

@@ -59,7 +59,7 @@ TEST(DocumentationExample, CalendarFunctions) {
 }
 
 TEST(DocumentationExample, DateStatistics) {
-  const DateStatistics s =
+  const engine::DateStatistics s =
       ComputeStatistics(D(2000, 11, 14),
                         test::Regular(FirstMonthOfYear::January, false, FirstDayOfWeek::Monday))
           .statistics;

@@ -58,7 +58,7 @@ TEST(FiscalLayouts, TheRetailCalendarOf2023IsFourFiveFour) {
       {1, D(2024, 2, 4), D(2024, 3, 2), 4},      {12, D(2025, 1, 5), D(2025, 2, 1), 4},
   };
   const CalendarSettings s = Retail(Layout::Four_Five_Four);
-  const DateStatistics year2023 = ComputeStatistics(D(2023, 6, 1), s).statistics;
+  const engine::DateStatistics year2023 = ComputeStatistics(D(2023, 6, 1), s).statistics;
   EXPECT_EQ(year2023.BeginYear, D(2023, 1, 29));
   EXPECT_EQ(year2023.EndOfYear, D(2024, 2, 3));
   EXPECT_EQ(year2023.DaysInYear, 371);
@@ -67,7 +67,7 @@ TEST(FiscalLayouts, TheRetailCalendarOf2023IsFourFiveFour) {
     const Date middle = month.begin + 7 * (month.weeks / 2) + 3;
     for (const Date day : {month.begin, middle, month.end}) {
       SCOPED_TRACE(test::Text(day));
-      const DateStatistics r = ComputeStatistics(day, s).statistics;
+      const engine::DateStatistics r = ComputeStatistics(day, s).statistics;
       EXPECT_EQ(r.MonthNumber, month.number);
       EXPECT_EQ(r.BeginMonth, month.begin);
       EXPECT_EQ(r.EndOfMonth, month.end);
@@ -140,7 +140,7 @@ TEST(FiscalLayouts, NeighbouringMonthsKeepTheWeekdayAndCapTheWeek) {
 // The twelve-month layouts differ only in where the months begin: weeks,
 // quarters and years are the same figures under all three.
 TEST(FiscalLayouts, TheTwelveMonthLayoutsShareWeeksQuartersAndYears) {
-  auto withoutMonths = [](DateStatistics s) {
+  auto withoutMonths = [](engine::DateStatistics s) {
     s.BeginMonth = s.EndOfMonth = s.NextMonth = s.PreviousMonth = Date{};
     s.MonthNumber = s.WeekOfMonth = s.WeeksInMonth = s.WeekdayNumberInMonth = 0;
     return s;
@@ -155,7 +155,7 @@ TEST(FiscalLayouts, TheTwelveMonthLayoutsShareWeeksQuartersAndYears) {
          serial += step) {
       const Date d = Date::FromSerial(serial);
       s.lengthOfFiscalMonth = Layout::Four_Four_Five;
-      const DateStatistics fourFourFive = withoutMonths(ComputeStatistics(d, s).statistics);
+      const engine::DateStatistics fourFourFive = withoutMonths(ComputeStatistics(d, s).statistics);
       for (Layout layout : {Layout::Four_Five_Four, Layout::Five_Four_Four}) {
         s.lengthOfFiscalMonth = layout;
         ASSERT_EQ(withoutMonths(ComputeStatistics(d, s).statistics), fourFourFive)

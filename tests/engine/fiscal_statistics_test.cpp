@@ -125,7 +125,7 @@ TEST(FiscalStatistics, YearNumbersOfMidYearAnchorsFollowOneAnother) {
       test::Fiscal(FDW::Sunday, FMY::July, FWY::Five_Days, Layout::Four_Four_Five);
   int expected = 1985;
   for (Date d = D(1985, 8, 1); d < D(2030, 8, 1); ++expected) {
-    const DateStatistics r = ComputeStatistics(d, s).statistics;
+    const engine::DateStatistics r = ComputeStatistics(d, s).statistics;
     SCOPED_TRACE(test::Text(r.BeginYear));
     EXPECT_EQ(r.YearNumber, expected);
     d = r.EndOfYear + 30;  // a day of the next year
@@ -149,7 +149,7 @@ TEST(FiscalStatistics, SkipToSameDayNumberChangesNothing) {
 TEST(FiscalStatistics, TimeOfDayStaysOnTheWeekFigures) {
   const Date evening = Date::FromSerial(test::SerialOf(2004, 1, 2), 0.75);
   for (Layout layout : {Layout::Four_Four_Five, Layout::Thirteen_x_Four}) {
-    const DateStatistics s =
+    const engine::DateStatistics s =
         ComputeStatistics(evening, SundayJanuary(FWY::Four_Days, layout)).statistics;
     EXPECT_EQ(s.StatsDate, evening);
     EXPECT_EQ(s.BeginWeek, Date::FromSerial(test::SerialOf(2003, 12, 28), 0.75));
@@ -240,7 +240,7 @@ TEST(IsoWeekDates, FiscalMondayJanuaryFourDaysIsTheIsoYearOverTheWholeRange) {
          serial += layout == Layout::Four_Four_Five ? step : 5 * step) {
       const auto day = test::SysDaysOf(serial);
       const IsoWeekDate iso = ToIsoWeekDate(day);
-      DateStatistics r;
+      engine::DateStatistics r;
       try {
         r = ComputeStatistics(Date::FromSerial(serial), s).statistics;
       } catch (const DateRangeError&) {

@@ -45,7 +45,7 @@ class Builder {
   }
 
   ReferenceOutcome Build() {
-    DateStatistics& r = out_.statistics;
+    engine::DateStatistics& r = out_.statistics;
     r.StatsDate = d_;
     int beginWeek = x_;
     while (SundayWeekdayOf(beginWeek) != firstDay_) --beginWeek;
@@ -107,7 +107,7 @@ class Builder {
   }
 
   void BuildRegular() {
-    DateStatistics& r = out_.statistics;
+    engine::DateStatistics& r = out_.statistics;
     const int firstMonth = static_cast<int>(s_.firstMonthOfYear);
     auto startsYear = [&](int s) { return DayOf(s) == 1 && MonthOf(s) == firstMonth; };
     auto startsQuarter = [&](int s) {
@@ -169,7 +169,7 @@ class Builder {
   }
 
   void BuildFiscal() {
-    DateStatistics& r = out_.statistics;
+    engine::DateStatistics& r = out_.statistics;
     const int calendarYear = CivilYearOf(x_);
     const FiscalYears years(s_, calendarYear - 10, calendarYear + 10);
     const int year = years.YearOf(x_);
@@ -234,7 +234,7 @@ class Builder {
   }
 
   void CheckRange() {
-    const DateStatistics& r = out_.statistics;
+    const engine::DateStatistics& r = out_.statistics;
     const std::pair<const char*, Date> figures[] = {
         {"BeginWeek", r.BeginWeek},       {"EndOfWeek", r.EndOfWeek},
         {"NextWeek", r.NextWeek},         {"PreviousWeek", r.PreviousWeek},

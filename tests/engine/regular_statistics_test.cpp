@@ -105,7 +105,8 @@ TEST(RegularStatistics, TimeOfDayStaysOnlyOnFiguresCountedFromTheDate) {
   const Date evening = Date::FromSerial(test::SerialOf(2000, 3, 15), 0.75);
   for (bool skip : {false, true}) {
     SCOPED_TRACE(skip);
-    const DateStatistics s = ComputeStatistics(evening, test::Regular(FMY::July, skip)).statistics;
+    const engine::DateStatistics s =
+        ComputeStatistics(evening, test::Regular(FMY::July, skip)).statistics;
     EXPECT_EQ(s.StatsDate, evening);
     EXPECT_EQ(s.BeginWeek, Date::FromSerial(test::SerialOf(2000, 3, 12), 0.75));
     EXPECT_EQ(s.EndOfWeek, Date::FromSerial(test::SerialOf(2000, 3, 18), 0.75));
@@ -116,7 +117,7 @@ TEST(RegularStatistics, TimeOfDayStaysOnlyOnFiguresCountedFromTheDate) {
                              s.BeginYear,    s.EndOfYear,    s.NextYear,    s.PreviousYear};
     for (const Date figure : midnight) EXPECT_EQ(figure.TimeOfDay(), 0.0) << test::Text(figure);
     // The figures themselves are those of the day.
-    const DateStatistics day =
+    const engine::DateStatistics day =
         ComputeStatistics(evening.Midnight(), test::Regular(FMY::July, skip)).statistics;
     EXPECT_EQ(s.BeginMonth, day.BeginMonth);
     EXPECT_EQ(s.NextYear, day.NextYear);
@@ -205,7 +206,7 @@ TEST(RegularStatistics, AgreesWithChronoOverTheWholeRange) {
     SCOPED_TRACE(test::Describe(s));
     for (int serial = test::SerialOf(101, 1, 1); serial <= test::SerialOf(9998, 12, 31);
          serial += step) {
-      const DateStatistics r = ComputeStatistics(Date::FromSerial(serial), s).statistics;
+      const engine::DateStatistics r = ComputeStatistics(Date::FromSerial(serial), s).statistics;
       const ChronoRegular c(serial, s);
       auto is = [](Date figure, std::chrono::sys_days day) {
         return figure == Date::FromSysDays(day);

@@ -103,7 +103,7 @@ void SweepChecker::Visit(int serial) {
   } while (false)
 
 void SweepChecker::CheckCommon(int serial, const StatisticsResult& r) {
-  const DateStatistics& s = r.statistics;
+  const engine::DateStatistics& s = r.statistics;
   const int firstDay = static_cast<int>(settings_.firstDayOfWeek);
   const int sunday = SundayWeekdayOf(serial);
   const Date all[] = {s.StatsDate,       s.BeginWeek,    s.EndOfWeek,    s.NextWeek,
@@ -154,7 +154,7 @@ void SweepChecker::CheckCommon(int serial, const StatisticsResult& r) {
 }
 
 void SweepChecker::CheckRegular(int serial, const StatisticsResult& r) {
-  const DateStatistics& s = r.statistics;
+  const engine::DateStatistics& s = r.statistics;
   const auto ymd = CivilOf(serial);
   const int year = static_cast<int>(ymd.year());
   const int month = static_cast<int>(static_cast<unsigned>(ymd.month()));
@@ -221,7 +221,7 @@ void SweepChecker::CheckRegular(int serial, const StatisticsResult& r) {
 }
 
 void SweepChecker::CheckFiscal(int serial, const StatisticsResult& r) {
-  const DateStatistics& s = r.statistics;
+  const engine::DateStatistics& s = r.statistics;
   const FiscalYears& years = *years_;
   const int firstDay = static_cast<int>(settings_.firstDayOfWeek);
   const int year = years.YearOf(serial);
@@ -316,8 +316,8 @@ void SweepChecker::CheckFiscal(int serial, const StatisticsResult& r) {
 
 void SweepChecker::CheckFollows(int serial, const StatisticsResult& before,
                                 const StatisticsResult& r) {
-  const DateStatistics& b = before.statistics;
-  const DateStatistics& s = r.statistics;
+  const engine::DateStatistics& b = before.statistics;
+  const engine::DateStatistics& s = r.statistics;
   const bool newYear = b.EndOfYear.Serial() == serial - 1;
   if (newYear) {
     CHECK_FIGURE(s.BeginYear.Serial() == serial, "the year after EndOfYear does not begin there");

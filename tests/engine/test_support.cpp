@@ -10,20 +10,20 @@ namespace {
 
 struct DateField {
   const char* name;
-  Date DateStatistics::*field;
+  Date engine::DateStatistics::*field;
 };
 struct NumberField {
   const char* name;
-  std::int16_t DateStatistics::*field;
+  std::int16_t engine::DateStatistics::*field;
 };
 
-#define DATE_FIELD(f)      \
-  DateField {              \
-#f, &DateStatistics::f \
+#define DATE_FIELD(f)              \
+  DateField {                      \
+#f, &engine::DateStatistics::f \
   }
-#define NUMBER_FIELD(f)    \
-  NumberField {            \
-#f, &DateStatistics::f \
+#define NUMBER_FIELD(f)            \
+  NumberField {                    \
+#f, &engine::DateStatistics::f \
   }
 constexpr DateField kDateFields[] = {
     DATE_FIELD(StatsDate),       DATE_FIELD(BeginWeek),    DATE_FIELD(EndOfWeek),
@@ -152,7 +152,7 @@ std::string Describe(const CalendarSettings& s) {
   return out.str();
 }
 
-void ExpectFigures(const DateStatistics& actual, const std::vector<Figure>& expected) {
+void ExpectFigures(const engine::DateStatistics& actual, const std::vector<Figure>& expected) {
   for (const Figure& figure : expected) {
     if (figure.date != nullptr) {
       EXPECT_EQ(actual.*figure.date, figure.dateValue) << figure.name;

@@ -75,21 +75,21 @@ std::string Describe(const CalendarSettings& s);
 
 // One expected figure of a record, written FIGURE(DayOfYear, 370).
 struct Figure {
-  Figure(const char* name, Date DateStatistics::*field, Date value)
+  Figure(const char* name, Date engine::DateStatistics::*field, Date value)
       : name(name), date(field), dateValue(value) {}
-  Figure(const char* name, std::int16_t DateStatistics::*field, int value)
+  Figure(const char* name, std::int16_t engine::DateStatistics::*field, int value)
       : name(name), number(field), numberValue(value) {}
 
   const char* name;
-  Date DateStatistics::*date = nullptr;
-  std::int16_t DateStatistics::*number = nullptr;
+  Date engine::DateStatistics::*date = nullptr;
+  std::int16_t engine::DateStatistics::*number = nullptr;
   Date dateValue;
   int numberValue = 0;
 };
 #define FIGURE(field, value) \
-  ::orvanta::test::Figure(#field, &::orvanta::DateStatistics::field, value)
+  ::orvanta::test::Figure(#field, &::orvanta::engine::DateStatistics::field, value)
 
-void ExpectFigures(const DateStatistics& actual, const std::vector<Figure>& expected);
+void ExpectFigures(const engine::DateStatistics& actual, const std::vector<Figure>& expected);
 
 // The fields that differ between two results, one per line; empty when equal.
 std::string Differences(const StatisticsResult& expected, const StatisticsResult& actual);

@@ -111,7 +111,7 @@ TEST(MonthGrid, RetailMonthsOfFourAndFiveWeeks) {
     SCOPED_TRACE(row.name);
     const CalendarSettings s = Fiscal(row.length, FirstDayOfWeek::Sunday,
                                       FirstMonthOfYear::February, FirstWeekInYear::Four_Days);
-    const DateStatistics stats = ComputeStatistics(row.day, s).statistics;
+    const engine::DateStatistics stats = ComputeStatistics(row.day, s).statistics;
     const MonthGrid grid = MonthGrid::ForPeriod(stats.BeginMonth, stats.EndOfMonth, s);
     EXPECT_EQ(grid.FirstCellDate(), row.firstCell);
   }
@@ -144,7 +144,7 @@ TEST(MonthGrid, SweepOfPeriodsUnderEveryLayout) {
     const unsigned firstDay = static_cast<unsigned>(s.firstDayOfWeek) - 1;  // 0 = Sunday
     Date d = D(1990, 1, 1);
     while (d < D(2030, 1, 1)) {
-      const DateStatistics stats = ComputeStatistics(d, s).statistics;
+      const engine::DateStatistics stats = ComputeStatistics(d, s).statistics;
       const MonthGrid grid = MonthGrid::ForPeriod(stats.BeginMonth, stats.EndOfMonth, s);
       const auto begin = grid.CellOf(stats.BeginMonth);
       const auto end = grid.CellOf(stats.EndOfMonth);
@@ -250,7 +250,7 @@ TEST(MonthList, FiscalChoiceAgreesWithTheEnginesMonthLists) {
     // Fiscal 2020 and 2023 have 53 weeks.
     for (Date d = D(2019, 2, 3); d < D(2025, 2, 1); d = d + 1) {
       const StatisticsResult r = ComputeStatistics(d, s);
-      const DateStatistics& stats = r.statistics;
+      const engine::DateStatistics& stats = r.statistics;
       const int months = length == LengthOfFiscalMonth::Thirteen_x_Four ? 13 : 12;
       for (int to = 1; to <= months; ++to) {
         const int from = stats.MonthNumber;

@@ -72,6 +72,8 @@ class CalendarWidgetTest final : public QObject {
   void qtSignalsFollowTheGestures();
   void currentPageChangedNamesThePage();
   void invokeReachesEveryKindOfMember();
+  void statisticsValueHasEveryFigure_data();
+  void statisticsValueHasEveryFigure();
   void invokeRefusals_data();
   void invokeRefusals();
   void workDayArithmetic();
@@ -224,7 +226,7 @@ void CalendarWidgetTest::clickOnAnotherDaySelectsIt() {
   QCOMPARE(selected.at(1).at(0).toBool(), true);   // the click
   QCOMPARE(dateChanged.count(), 1);
   QCOMPARE(dateChanged.at(0).at(0).toDate(), QDate(2000, 1, 12));
-  QCOMPARE(widget->property("dayOfYear").toInt(), 12);
+  QCOMPARE(widget->statistics().dayOfYear(), 12);
 }
 
 // The signals a QCalendarWidget host connects to: clicked and activated
@@ -281,8 +283,9 @@ void CalendarWidgetTest::currentPageChangedNamesThePage() {
   widget->setCalendarType(CalendarWidget::Fiscal);
   widget->setFirstMonthOfYear(CalendarWidget::February);
   widget->setDateSelected(QDate(2000, 3, 7));
-  QCOMPARE(pages.last(), (QList<QVariant>{widget->yearNumber(), widget->monthNumber()}));
-  QCOMPARE(widget->monthNumber(), 2);
+  const orvanta::DateStatistics figures = widget->statistics();
+  QCOMPARE(pages.last(), (QList<QVariant>{figures.yearNumber(), figures.monthNumber()}));
+  QCOMPARE(figures.monthNumber(), 2);
 
   // The user's spinner (its lower arrow goes forward) turns the page once
   // the redraw is done.
@@ -303,11 +306,11 @@ void CalendarWidgetTest::invokeReachesEveryKindOfMember() {
   widget->setHolidays("17|");
   QSignalSpy errors(widget.get(), &CalendarWidget::automationError);
 
-  // Names in any case; figures as the Qt properties give them.
-  QCOMPARE(widget->invoke("weeknumber"), widget->property("weekNumber"));
-  QCOMPARE(widget->invoke("BeginMonth"), QVariant(widget->beginMonth()));
+  // Names in any case; figures as the statistics value gives them.
+  QCOMPARE(widget->invoke("weeknumber"), QVariant(widget->statistics().weekNumber()));
+  QCOMPARE(widget->invoke("BeginMonth"), QVariant(widget->statistics().beginMonth()));
   QVariantList prior;
-  for (const int offset : widget->priorMonths()) prior << offset;
+  for (const int offset : widget->statistics().priorMonths()) prior << offset;
   QCOMPARE(prior.size(), 12);
   QCOMPARE(widget->invoke("PriorMonths"), QVariant(prior));
   QCOMPARE(widget->invoke("HeadForeColor"), QVariant(0x00FFFFU));
@@ -337,6 +340,65 @@ void CalendarWidgetTest::invokeReachesEveryKindOfMember() {
   widget->setHolidays("1234567|");
   QCOMPARE(widget->nextWorkDay(kToday), QDate());
   QCOMPARE(errors.count(), 1);
+}
+
+void CalendarWidgetTest::statisticsValueHasEveryFigure_data() {
+  QTest::addColumn<int>("calendarType");
+  QTest::addColumn<int>("lengthOfFiscalMonth");
+  QTest::addColumn<QDate>("date");
+  QTest::newRow("regular leap day") << int(CalendarWidget::Regular) << 1 << QDate(2024, 2, 29);
+  QTest::newRow("fiscal 4-4-5, 53-week year")
+      << int(CalendarWidget::Fiscal) << 1 << QDate(2000, 12, 31);
+  QTest::newRow("fiscal 13x4") << int(CalendarWidget::Fiscal) << 2 << QDate(2013, 7, 4);
+  QTest::newRow("fiscal 5-4-4, late") << int(CalendarWidget::Fiscal) << 4 << QDate(9998, 6, 15);
+}
+
+// Every property of the value is the automation figure of the same name,
+// read from the same control: the value and the interface cannot drift.
+void CalendarWidgetTest::statisticsValueHasEveryFigure() {
+  QFETCH(int, calendarType);
+  QFETCH(int, lengthOfFiscalMonth);
+  QFETCH(QDate, date);
+  const auto widget = ShownWidget();
+  QVERIFY(widget);
+  widget->setCalendarType(static_cast<CalendarWidget::CalendarType>(calendarType));
+  widget->setLengthOfFiscalMonth(
+      static_cast<CalendarWidget::FiscalMonthLength>(lengthOfFiscalMonth));
+  QSignalSpy selection(widget.get(), &CalendarWidget::selectionChanged);
+  widget->setDateSelected(date);
+  QCOMPARE(widget->dateSelected(), date);
+  QVERIFY(!selection.isEmpty());
+
+  const orvanta::DateStatistics figures = widget->statistics();
+  QCOMPARE(widget->property("statistics").value<orvanta::DateStatistics>(), figures);
+  const QMetaObject& meta = orvanta::DateStatistics::staticMetaObject;
+  QCOMPARE(meta.propertyCount() - meta.propertyOffset(), 30);
+  for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+    const QMetaProperty property = meta.property(i);
+    const QString name = QString::fromLatin1(property.name());
+    const QVariant value = property.readOnGadget(&figures);
+    if (name == QLatin1String("statsDate")) {
+      QCOMPARE(value.toDate(), date);
+      continue;
+    }
+    const QString automationName = name.left(1).toUpper() + name.mid(1);
+    const QVariant expected = widget->invoke(automationName);
+    QVERIFY2(expected.isValid(), qPrintable(automationName));
+    if (value.metaType() == QMetaType::fromType<QList<int>>()) {
+      QVariantList list;
+      for (const int offset : value.value<QList<int>>()) list << offset;
+      QCOMPARE(QVariant(list), expected);
+    } else {
+      QVERIFY2(value == expected, qPrintable(automationName));
+    }
+  }
+
+  // The property's notice is selectionChanged; a form editor leaves it out.
+  const QMetaProperty statistics = CalendarWidget::staticMetaObject.property(
+      CalendarWidget::staticMetaObject.indexOfProperty("statistics"));
+  QCOMPARE(statistics.notifySignal().name(), QByteArray("selectionChanged"));
+  QVERIFY(!statistics.isWritable());
+  QVERIFY(!statistics.isDesignable());
 }
 
 void CalendarWidgetTest::invokeRefusals_data() {
@@ -470,7 +532,7 @@ void CalendarWidgetTest::savedPropertiesRoundTrip() {
   QCOMPARE(spanChanged.count(), 1);
   QCOMPARE(rangeChanged.count(), 0);
   // The face follows: the grid shows the Regular month of the date.
-  QCOMPARE(restoring->beginMonth(), QDate(2000, 1, 1));
+  QCOMPARE(restoring->statistics().beginMonth(), QDate(2000, 1, 1));
 
   // A missing key takes its default.
   QVERIFY(restoring->restoreProperties({}));
@@ -504,7 +566,7 @@ void CalendarWidgetTest::refusedMapChangesNothing() {
   widget->setCalendarType(CalendarWidget::Regular);
   widget->setDateSelected(kLateDate);
   const QVariantMap before = widget->saveProperties();
-  const QList<int> laterMonths = widget->laterMonths();
+  const QList<int> laterMonths = widget->statistics().laterMonths();
   QSignalSpy notices(widget.get(), &CalendarWidget::propertyChanged);
   QSignalSpy selected(widget.get(), &CalendarWidget::newDateSelected);
 
@@ -513,7 +575,7 @@ void CalendarWidgetTest::refusedMapChangesNothing() {
   QVERIFY2(message.contains(error), qPrintable(message));
   QCOMPARE(widget->saveProperties(), before);
   QCOMPARE(widget->dateSelected(), kLateDate);
-  QCOMPARE(widget->laterMonths(), laterMonths);
+  QCOMPARE(widget->statistics().laterMonths(), laterMonths);
   QCOMPARE(notices.count(), 0);
   QCOMPARE(selected.count(), 0);
 }

@@ -157,8 +157,8 @@ void HostCallsTest::figuresFollowTheOptionsBeforeShown() {
   CalendarWidget widget(QDate(2024, 5, 15));  // a Wednesday
   widget.setCalendarType(CalendarWidget::Regular);
   widget.setFirstDayOfWeek(Qt::Monday);
-  QCOMPARE(widget.beginMonth(), QDate(2024, 5, 1));
-  QCOMPARE(widget.beginWeek(), QDate(2024, 5, 13));
+  QCOMPARE(widget.statistics().beginMonth(), QDate(2024, 5, 1));
+  QCOMPARE(widget.statistics().beginWeek(), QDate(2024, 5, 13));
   QCOMPARE(widget.invoke("BeginWeek").toDate(), QDate(2024, 5, 13));
 }
 

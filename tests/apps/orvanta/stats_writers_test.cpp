@@ -32,7 +32,7 @@ MonthOffsets Offsets(std::initializer_list<std::int16_t> values) {
 // of its own, so that a field written in the wrong place shows.
 StatisticsResult MadeUpResult() {
   StatisticsResult result;
-  DateStatistics& s = result.statistics;
+  engine::DateStatistics& s = result.statistics;
   s.StatsDate = Date::FromSerial(Day(2000, 1, 1).Serial(), 0.75);
   s.BeginWeek = Day(1999, 12, 26);
   s.EndOfWeek = Day(2000, 1, 2);

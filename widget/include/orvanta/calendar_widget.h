@@ -10,7 +10,7 @@
 //   auto* calendar = new orvanta::CalendarWidget(parent);
 //   calendar->setCalendarType(orvanta::CalendarWidget::Regular);
 //   QObject::connect(calendar, &orvanta::CalendarWidget::newDateSelected,
-//                    [calendar](bool clicked) { ... calendar->dateSelected() ... });
+//                    [calendar](bool clicked) { ... calendar->statistics().weekNumber() ... });
 //
 // This header needs only Qt and compiles as C++17.
 #pragma once
@@ -25,6 +25,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "orvanta/date_statistics.h"
 #include "orvanta/widgets_export.h"
 
 namespace orvanta {
@@ -78,39 +79,10 @@ class ORVANTA_WIDGETS_EXPORT CalendarWidget : public QWidget {
                  showWeekNumbersChanged)
   Q_PROPERTY(bool showToday READ showToday WRITE setShowToday NOTIFY showTodayChanged)
 
-  // Read-only figures of the selected date: they change with newDateSelected.
-  Q_PROPERTY(int daysInYear READ daysInYear NOTIFY newDateSelected DESIGNABLE false)
-  Q_PROPERTY(int dayOfYear READ dayOfYear NOTIFY newDateSelected DESIGNABLE false)
-  Q_PROPERTY(int weekNumber READ weekNumber NOTIFY newDateSelected DESIGNABLE false)
-  Q_PROPERTY(int weekOfMonth READ weekOfMonth NOTIFY newDateSelected DESIGNABLE false)
-  Q_PROPERTY(int weeksInMonth READ weeksInMonth NOTIFY newDateSelected DESIGNABLE false)
-  Q_PROPERTY(int monthNumber READ monthNumber NOTIFY newDateSelected DESIGNABLE false)
-  Q_PROPERTY(int quarterNumber READ quarterNumber NOTIFY newDateSelected DESIGNABLE false)
-  Q_PROPERTY(int yearNumber READ yearNumber NOTIFY newDateSelected DESIGNABLE false)
+  // The figures of the selected date as one value (not DESIGNABLE: they are
+  // computed, not set).
   Q_PROPERTY(
-      int weekdayNumberInMonth READ weekdayNumberInMonth NOTIFY newDateSelected DESIGNABLE false)
-  Q_PROPERTY(int weekdayNumberInQuarter READ weekdayNumberInQuarter NOTIFY newDateSelected
-                 DESIGNABLE false)
-  Q_PROPERTY(
-      int weekdayNumberInYear READ weekdayNumberInYear NOTIFY newDateSelected DESIGNABLE false)
-  Q_PROPERTY(QDate beginWeek READ beginWeek NOTIFY newDateSelected DESIGNABLE false)
-  Q_PROPERTY(QDate endOfWeek READ endOfWeek NOTIFY newDateSelected DESIGNABLE false)
-  Q_PROPERTY(QDate nextWeek READ nextWeek NOTIFY newDateSelected DESIGNABLE false)
-  Q_PROPERTY(QDate previousWeek READ previousWeek NOTIFY newDateSelected DESIGNABLE false)
-  Q_PROPERTY(QDate beginMonth READ beginMonth NOTIFY newDateSelected DESIGNABLE false)
-  Q_PROPERTY(QDate endOfMonth READ endOfMonth NOTIFY newDateSelected DESIGNABLE false)
-  Q_PROPERTY(QDate nextMonth READ nextMonth NOTIFY newDateSelected DESIGNABLE false)
-  Q_PROPERTY(QDate previousMonth READ previousMonth NOTIFY newDateSelected DESIGNABLE false)
-  Q_PROPERTY(QDate beginQuarter READ beginQuarter NOTIFY newDateSelected DESIGNABLE false)
-  Q_PROPERTY(QDate endOfQuarter READ endOfQuarter NOTIFY newDateSelected DESIGNABLE false)
-  Q_PROPERTY(QDate nextQuarter READ nextQuarter NOTIFY newDateSelected DESIGNABLE false)
-  Q_PROPERTY(QDate previousQuarter READ previousQuarter NOTIFY newDateSelected DESIGNABLE false)
-  Q_PROPERTY(QDate beginYear READ beginYear NOTIFY newDateSelected DESIGNABLE false)
-  Q_PROPERTY(QDate endOfYear READ endOfYear NOTIFY newDateSelected DESIGNABLE false)
-  Q_PROPERTY(QDate nextYear READ nextYear NOTIFY newDateSelected DESIGNABLE false)
-  Q_PROPERTY(QDate previousYear READ previousYear NOTIFY newDateSelected DESIGNABLE false)
-  Q_PROPERTY(QList<int> priorMonths READ priorMonths NOTIFY newDateSelected DESIGNABLE false)
-  Q_PROPERTY(QList<int> laterMonths READ laterMonths NOTIFY newDateSelected DESIGNABLE false)
+      orvanta::DateStatistics statistics READ statistics NOTIFY selectionChanged DESIGNABLE false)
 
  public:
   // The enumerations keep the automation interface's numbering, so that an
@@ -208,35 +180,8 @@ class ORVANTA_WIDGETS_EXPORT CalendarWidget : public QWidget {
   bool showToday() const;
   void setShowToday(bool show);
 
-  int daysInYear() const;
-  int dayOfYear() const;
-  int weekNumber() const;
-  int weekOfMonth() const;
-  int weeksInMonth() const;
-  int monthNumber() const;
-  int quarterNumber() const;
-  int yearNumber() const;
-  int weekdayNumberInMonth() const;
-  int weekdayNumberInQuarter() const;
-  int weekdayNumberInYear() const;
-  QDate beginWeek() const;
-  QDate endOfWeek() const;
-  QDate nextWeek() const;
-  QDate previousWeek() const;
-  QDate beginMonth() const;
-  QDate endOfMonth() const;
-  QDate nextMonth() const;
-  QDate previousMonth() const;
-  QDate beginQuarter() const;
-  QDate endOfQuarter() const;
-  QDate nextQuarter() const;
-  QDate previousQuarter() const;
-  QDate beginYear() const;
-  QDate endOfYear() const;
-  QDate nextYear() const;
-  QDate previousYear() const;
-  QList<int> priorMonths() const;
-  QList<int> laterMonths() const;
+  // The figures of the selected date under the options in force.
+  DateStatistics statistics() const;
 
   Q_INVOKABLE bool isDateAHoliday(const QDate& date) const;
   // An invalid QDate when there is no work day to find (automationError
