@@ -21,6 +21,9 @@
 #include "control/control_state.h"
 #include "engine/calendar_settings.h"
 #include "engine/clock.h"
+#include "engine/date.h"
+#include "engine/date_statistics.h"
+#include "engine/holiday_calendar.h"
 #include "toolkit/control_site.h"
 #include "toolkit/property_bag.h"
 #include "toolkit/variant.h"
@@ -59,6 +62,40 @@ class ViewOperations {
   // the face out again and redraws it.
   virtual void SetShowWeekNumbers(bool show) = 0;
   virtual void SetShowToday(bool show) = 0;
+};
+
+// Every field the control keeps, declared beside its typed accessors. Enumerated options and
+// numbers are stored as the 16-bit Integers they are in the interface, so that a stored value
+// outside its range can be told from a valid one.
+struct ControlState {
+  Date dateSelected;  // with any time of day the host gave
+  std::int16_t calendarType = 0;
+  std::int16_t firstDayOfWeek = 0;
+  std::int16_t firstMonthOfYear = 0;
+  std::int16_t lengthOfFiscalMonth = 0;
+  std::int16_t firstWeekInYear = 0;
+  std::int16_t yearSpan = 0;
+  std::int16_t selectedCol = 0;
+  std::int16_t selectedRow = 0;
+  bool showDateStatistics = false;
+  bool skipToSameDayNumber = false;
+  bool hiliteHolidays = false;
+  bool showWeekNumbers = false;
+  bool showToday = false;
+  // The holiday text as last assigned, and its parsed parts and index.
+  std::string holidays;
+  HolidayCalendar holidayCalendar{""};
+  std::int16_t contextMenu = 0;
+  Colours colours;
+  engine::DateStatistics statistics;
+  Date firstCellDate;
+  std::int16_t previousRow = 0;
+  std::int16_t previousCol = 0;
+  bool ready = false;
+  bool gridBusy = false;
+  std::int16_t monthRange = 0;
+  MonthOffsets priorMonths;  // empty before the first computation
+  MonthOffsets laterMonths;
 };
 
 // The year list never reaches beyond these years, so a selected date must

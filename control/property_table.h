@@ -14,12 +14,14 @@
 
 #include "control/control_state.h"
 #include "control/dispatch_table.h"
+#include "engine/date.h"
 #include "toolkit/variant.h"
 
 namespace orvanta::control {
 
 class MirtCtl;
 class ViewOperations;
+struct ControlState;
 
 // The kinds of value a property holds, as the Variants of its getter carry
 // them: Integer a 16-bit, Long a 32-bit number (the enumerations), Colour a

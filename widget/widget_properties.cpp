@@ -3,11 +3,15 @@
 // repaired as an automation put is, and leaves the announcing of changes
 // to the placement.
 #include <QList>
+#include <QMetaProperty>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "control/mirt_ctl.h"
+#include "control/property_table.h"
 #include "engine/statistics_fields.h"
 #include "orvanta/calendar_widget.h"
 #include "widget/placement.h"
@@ -17,6 +21,7 @@ namespace orvanta {
 namespace {
 
 using control::MirtCtl;
+using control::ValueType;
 using widget::ToColour;
 using widget::ToDate;
 using widget::ToInteger;
@@ -30,165 +35,77 @@ QList<int> ToQList(const std::vector<std::int16_t>& values) {
 
 // --- Read-write properties
 
-QDate CalendarWidget::dateSelected() const {
-  return ToQDate(placement_->Control().DateSelected());
-}
-void CalendarWidget::setDateSelected(const QDate& date) {
-  placement_->Run([&](MirtCtl& c) { c.SetDateSelected(ToDate(date)); });
+namespace {
+
+// The control's property behind a Qt property: the automation name is the
+// Qt name with its first letter raised ("calendarType" is CalendarType).
+const control::PropertyInfo& AutomationProperty(const char* qtName) {
+  std::string name(qtName);
+  if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  const control::PropertyInfo* property = control::FindReadWriteProperty(name);
+  if (property == nullptr) qFatal("no automation property behind the Qt property %s", qtName);
+  return *property;
 }
 
-CalendarWidget::ContextMenuMode CalendarWidget::contextMenu() const {
-  return static_cast<ContextMenuMode>(placement_->Control().ContextMenu());
-}
-void CalendarWidget::setContextMenu(ContextMenuMode mode) {
-  placement_->Run([&](MirtCtl& c) { c.SetContextMenu(mode); });
-}
-
-bool CalendarWidget::showDateStatistics() const {
-  return placement_->Control().ShowDateStatistics();
-}
-void CalendarWidget::setShowDateStatistics(bool show) {
-  placement_->Run([&](MirtCtl& c) { c.SetShowDateStatistics(show); });
+// Whether the Qt property counts weekdays as Qt does (Monday = 1).
+bool IsQtDayOfWeek(const char* qtName) {
+  const QMetaObject& meta = CalendarWidget::staticMetaObject;
+  const int index = meta.indexOfProperty(qtName);
+  return index >= 0 && meta.property(index).metaType() == QMetaType::fromType<Qt::DayOfWeek>();
 }
 
-bool CalendarWidget::skipToSameDayNumber() const {
-  return placement_->Control().SkipToSameDayNumber();
-}
-void CalendarWidget::setSkipToSameDayNumber(bool skip) {
-  placement_->Run([&](MirtCtl& c) { c.SetSkipToSameDayNumber(skip); });
+}  // namespace
+
+QVariant CalendarWidget::propertyValue(const char* name) const {
+  const control::PropertyInfo& property = AutomationProperty(name);
+  const toolkit::Variant value = property.Get(placement_->Control());
+  switch (property.valueType) {
+    case ValueType::Date:
+      return ToQDate(value.AsDate());
+    case ValueType::Boolean:
+      return value.AsBoolean();
+    case ValueType::Integer:
+      return int{value.AsInteger()};
+    case ValueType::Long:
+      if (IsQtDayOfWeek(name)) return static_cast<int>(widget::ToQtDayOfWeek(value.AsLong()));
+      return int{value.AsLong()};
+    case ValueType::Colour:
+      return placement_->Painted(static_cast<toolkit::Colour>(value.AsDouble()));
+    case ValueType::String:
+      return QString::fromStdString(value.AsString());
+  }
+  return {};
 }
 
-CalendarWidget::CalendarType CalendarWidget::calendarType() const {
-  return static_cast<CalendarType>(placement_->Control().CalendarType());
-}
-void CalendarWidget::setCalendarType(CalendarType type) {
-  placement_->Run([&](MirtCtl& c) { c.SetCalendarType(type); });
-}
-
-Qt::DayOfWeek CalendarWidget::firstDayOfWeek() const {
-  return widget::ToQtDayOfWeek(placement_->Control().FirstDayOfWeek());
-}
-void CalendarWidget::setFirstDayOfWeek(Qt::DayOfWeek day) {
-  placement_->Run([&](MirtCtl& c) { c.SetFirstDayOfWeek(widget::ToAutomationDayOfWeek(day)); });
-}
-
-CalendarWidget::MonthOfYear CalendarWidget::firstMonthOfYear() const {
-  return static_cast<MonthOfYear>(placement_->Control().FirstMonthOfYear());
-}
-void CalendarWidget::setFirstMonthOfYear(MonthOfYear month) {
-  placement_->Run([&](MirtCtl& c) { c.SetFirstMonthOfYear(month); });
-}
-
-CalendarWidget::FiscalMonthLength CalendarWidget::lengthOfFiscalMonth() const {
-  return static_cast<FiscalMonthLength>(placement_->Control().LengthOfFiscalMonth());
-}
-void CalendarWidget::setLengthOfFiscalMonth(FiscalMonthLength length) {
-  placement_->Run([&](MirtCtl& c) { c.SetLengthOfFiscalMonth(length); });
-}
-
-CalendarWidget::FirstWeekRule CalendarWidget::firstWeekInYear() const {
-  return static_cast<FirstWeekRule>(placement_->Control().FirstWeekInYear());
-}
-void CalendarWidget::setFirstWeekInYear(FirstWeekRule rule) {
-  placement_->Run([&](MirtCtl& c) { c.SetFirstWeekInYear(rule); });
-}
-
-int CalendarWidget::yearSpan() const {
-  return placement_->Control().YearSpan();
-}
-void CalendarWidget::setYearSpan(int span) {
-  placement_->Run([&](MirtCtl& c) { c.SetYearSpan(ToInteger(span)); });
-}
-
-int CalendarWidget::monthRange() const {
-  return placement_->Control().MonthRange();
-}
-void CalendarWidget::setMonthRange(int range) {
-  placement_->Run([&](MirtCtl& c) { c.SetMonthRange(ToInteger(range)); });
-}
-
-QColor CalendarWidget::briteForeColor() const {
-  return placement_->Painted(placement_->Control().BriteForeColor());
-}
-void CalendarWidget::setBriteForeColor(const QColor& colour) {
-  placement_->Run([&](MirtCtl& c) { c.SetBriteForeColor(ToColour(colour)); });
-}
-
-QColor CalendarWidget::headForeColor() const {
-  return placement_->Painted(placement_->Control().HeadForeColor());
-}
-void CalendarWidget::setHeadForeColor(const QColor& colour) {
-  placement_->Run([&](MirtCtl& c) { c.SetHeadForeColor(ToColour(colour)); });
-}
-
-QColor CalendarWidget::headBackColor() const {
-  return placement_->Painted(placement_->Control().HeadBackColor());
-}
-void CalendarWidget::setHeadBackColor(const QColor& colour) {
-  placement_->Run([&](MirtCtl& c) { c.SetHeadBackColor(ToColour(colour)); });
-}
-
-QColor CalendarWidget::dullForeColor() const {
-  return placement_->Painted(placement_->Control().DullForeColor());
-}
-void CalendarWidget::setDullForeColor(const QColor& colour) {
-  placement_->Run([&](MirtCtl& c) { c.SetDullForeColor(ToColour(colour)); });
-}
-
-QColor CalendarWidget::evenForeColor() const {
-  return placement_->Painted(placement_->Control().EvenForeColor());
-}
-void CalendarWidget::setEvenForeColor(const QColor& colour) {
-  placement_->Run([&](MirtCtl& c) { c.SetEvenForeColor(ToColour(colour)); });
-}
-
-QColor CalendarWidget::oddForeColor() const {
-  return placement_->Painted(placement_->Control().OddForeColor());
-}
-void CalendarWidget::setOddForeColor(const QColor& colour) {
-  placement_->Run([&](MirtCtl& c) { c.SetOddForeColor(ToColour(colour)); });
-}
-
-QColor CalendarWidget::briteBackColor() const {
-  return placement_->Painted(placement_->Control().BriteBackColor());
-}
-void CalendarWidget::setBriteBackColor(const QColor& colour) {
-  placement_->Run([&](MirtCtl& c) { c.SetBriteBackColor(ToColour(colour)); });
-}
-
-QColor CalendarWidget::dullBackColor() const {
-  return placement_->Painted(placement_->Control().DullBackColor());
-}
-void CalendarWidget::setDullBackColor(const QColor& colour) {
-  placement_->Run([&](MirtCtl& c) { c.SetDullBackColor(ToColour(colour)); });
-}
-
-bool CalendarWidget::hiliteHolidays() const {
-  return placement_->Control().HiliteHolidays();
-}
-void CalendarWidget::setHiliteHolidays(bool hilite) {
-  placement_->Run([&](MirtCtl& c) { c.SetHiliteHolidays(hilite); });
-}
-
-QString CalendarWidget::holidays() const {
-  return QString::fromStdString(placement_->Control().Holidays());
-}
-void CalendarWidget::setHolidays(const QString& text) {
-  placement_->Run([&](MirtCtl& c) { c.SetHolidays(text.toStdString()); });
-}
-
-bool CalendarWidget::showWeekNumbers() const {
-  return placement_->Control().ShowWeekNumbers();
-}
-void CalendarWidget::setShowWeekNumbers(bool show) {
-  placement_->Run([&](MirtCtl& c) { c.SetShowWeekNumbers(show); });
-}
-
-bool CalendarWidget::showToday() const {
-  return placement_->Control().ShowToday();
-}
-void CalendarWidget::setShowToday(bool show) {
-  placement_->Run([&](MirtCtl& c) { c.SetShowToday(show); });
+void CalendarWidget::putProperty(const char* name, const QVariant& value) {
+  const control::PropertyInfo& property = AutomationProperty(name);
+  placement_->Run([&](MirtCtl& c) {
+    // Converted inside the run, so that a refused value is reported as a
+    // refused put is.
+    toolkit::Variant put;
+    switch (property.valueType) {
+      case ValueType::Date:
+        put = toolkit::Variant(ToDate(value.toDate()));
+        break;
+      case ValueType::Boolean:
+        put = toolkit::Variant(value.toBool());
+        break;
+      case ValueType::Integer:
+        put = toolkit::Variant(ToInteger(value.toInt()));
+        break;
+      case ValueType::Long:
+        put = toolkit::Variant(IsQtDayOfWeek(name) ? widget::ToAutomationDayOfWeek(value.toInt())
+                                                   : std::int32_t{value.toInt()});
+        break;
+      case ValueType::Colour:
+        put = toolkit::Variant(static_cast<double>(ToColour(value.value<QColor>())));
+        break;
+      case ValueType::String:
+        put = toolkit::Variant(value.toString().toStdString());
+        break;
+    }
+    property.assign(c, put);
+  });
 }
 
 // --- The figures of the selected date

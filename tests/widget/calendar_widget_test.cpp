@@ -72,6 +72,7 @@ class CalendarWidgetTest final : public QObject {
   void qtSignalsFollowTheGestures();
   void currentPageChangedNamesThePage();
   void invokeReachesEveryKindOfMember();
+  void everyPropertyWritesBackWhatItReads();
   void statisticsValueHasEveryFigure_data();
   void statisticsValueHasEveryFigure();
   void invokeRefusals_data();
@@ -340,6 +341,29 @@ void CalendarWidgetTest::invokeReachesEveryKindOfMember() {
   widget->setHolidays("1234567|");
   QCOMPARE(widget->nextWorkDay(kToday), QDate());
   QCOMPARE(errors.count(), 1);
+}
+
+// Every Qt property reaches the control's property of its name: what it
+// reads it takes back unchanged, with no refusal and no change notice.
+void CalendarWidgetTest::everyPropertyWritesBackWhatItReads() {
+  const auto widget = ShownWidget();
+  QVERIFY(widget);
+  QSignalSpy errors(widget.get(), &CalendarWidget::automationError);
+  QSignalSpy changes(widget.get(), &CalendarWidget::dateSelectedChanged);
+  const QMetaObject& meta = CalendarWidget::staticMetaObject;
+  int written = 0;
+  for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+    const QMetaProperty property = meta.property(i);
+    if (!property.isWritable()) continue;
+    const QVariant value = property.read(widget.get());
+    QVERIFY2(value.isValid(), property.name());
+    QVERIFY2(property.write(widget.get(), value), property.name());
+    QVERIFY2(property.read(widget.get()) == value, property.name());
+    ++written;
+  }
+  QCOMPARE(written, 23);
+  QCOMPARE(errors.count(), 0);
+  QCOMPARE(changes.count(), 0);
 }
 
 void CalendarWidgetTest::statisticsValueHasEveryFigure_data() {

@@ -128,57 +128,79 @@ class ORVANTA_WIDGETS_EXPORT CalendarWidget : public QWidget {
   CalendarWidget(const CalendarWidget&) = delete;
   CalendarWidget& operator=(const CalendarWidget&) = delete;
 
-  QDate dateSelected() const;
+  // The typed accessors of the properties: each reads or puts the control's
+  // property of the same name (see propertyValue and putProperty below).
+  QDate dateSelected() const { return propertyValue("dateSelected").toDate(); }
   // A date whose statistics would leave 0100-01-01..9999-12-31 is refused
   // and reported through automationError; the selection stays.
-  void setDateSelected(const QDate& date);
-  ContextMenuMode contextMenu() const;
-  void setContextMenu(ContextMenuMode mode);
-  bool showDateStatistics() const;
-  void setShowDateStatistics(bool show);
-  bool skipToSameDayNumber() const;
-  void setSkipToSameDayNumber(bool skip);
-  CalendarType calendarType() const;
-  void setCalendarType(CalendarType type);
-  Qt::DayOfWeek firstDayOfWeek() const;
+  void setDateSelected(const QDate& date) { putProperty("dateSelected", date); }
+  ContextMenuMode contextMenu() const {
+    return static_cast<ContextMenuMode>(propertyValue("contextMenu").toInt());
+  }
+  void setContextMenu(ContextMenuMode mode) { putProperty("contextMenu", static_cast<int>(mode)); }
+  bool showDateStatistics() const { return propertyValue("showDateStatistics").toBool(); }
+  void setShowDateStatistics(bool show) { putProperty("showDateStatistics", show); }
+  bool skipToSameDayNumber() const { return propertyValue("skipToSameDayNumber").toBool(); }
+  void setSkipToSameDayNumber(bool skip) { putProperty("skipToSameDayNumber", skip); }
+  CalendarType calendarType() const {
+    return static_cast<CalendarType>(propertyValue("calendarType").toInt());
+  }
+  void setCalendarType(CalendarType type) { putProperty("calendarType", static_cast<int>(type)); }
+  Qt::DayOfWeek firstDayOfWeek() const {
+    return static_cast<Qt::DayOfWeek>(propertyValue("firstDayOfWeek").toInt());
+  }
   // A value outside Monday..Sunday keeps the day in force.
-  void setFirstDayOfWeek(Qt::DayOfWeek day);
-  MonthOfYear firstMonthOfYear() const;
-  void setFirstMonthOfYear(MonthOfYear month);
-  FiscalMonthLength lengthOfFiscalMonth() const;
-  void setLengthOfFiscalMonth(FiscalMonthLength length);
-  FirstWeekRule firstWeekInYear() const;
-  void setFirstWeekInYear(FirstWeekRule rule);
-  int yearSpan() const;
-  void setYearSpan(int span);
-  int monthRange() const;
-  void setMonthRange(int range);
-  QColor briteForeColor() const;
-  void setBriteForeColor(const QColor& colour);
-  QColor headForeColor() const;
-  void setHeadForeColor(const QColor& colour);
-  QColor headBackColor() const;
-  void setHeadBackColor(const QColor& colour);
-  QColor dullForeColor() const;
-  void setDullForeColor(const QColor& colour);
-  QColor evenForeColor() const;
-  void setEvenForeColor(const QColor& colour);
-  QColor oddForeColor() const;
-  void setOddForeColor(const QColor& colour);
-  QColor briteBackColor() const;
-  void setBriteBackColor(const QColor& colour);
-  QColor dullBackColor() const;
-  void setDullBackColor(const QColor& colour);
-  bool hiliteHolidays() const;
-  void setHiliteHolidays(bool hilite);
-  QString holidays() const;
-  void setHolidays(const QString& text);
+  void setFirstDayOfWeek(Qt::DayOfWeek day) {
+    putProperty("firstDayOfWeek", static_cast<int>(day));
+  }
+  MonthOfYear firstMonthOfYear() const {
+    return static_cast<MonthOfYear>(propertyValue("firstMonthOfYear").toInt());
+  }
+  void setFirstMonthOfYear(MonthOfYear month) {
+    putProperty("firstMonthOfYear", static_cast<int>(month));
+  }
+  FiscalMonthLength lengthOfFiscalMonth() const {
+    return static_cast<FiscalMonthLength>(propertyValue("lengthOfFiscalMonth").toInt());
+  }
+  void setLengthOfFiscalMonth(FiscalMonthLength length) {
+    putProperty("lengthOfFiscalMonth", static_cast<int>(length));
+  }
+  FirstWeekRule firstWeekInYear() const {
+    return static_cast<FirstWeekRule>(propertyValue("firstWeekInYear").toInt());
+  }
+  void setFirstWeekInYear(FirstWeekRule rule) {
+    putProperty("firstWeekInYear", static_cast<int>(rule));
+  }
+  int yearSpan() const { return propertyValue("yearSpan").toInt(); }
+  void setYearSpan(int span) { putProperty("yearSpan", span); }
+  int monthRange() const { return propertyValue("monthRange").toInt(); }
+  void setMonthRange(int range) { putProperty("monthRange", range); }
+  QColor briteForeColor() const { return propertyValue("briteForeColor").value<QColor>(); }
+  void setBriteForeColor(const QColor& colour) { putProperty("briteForeColor", colour); }
+  QColor headForeColor() const { return propertyValue("headForeColor").value<QColor>(); }
+  void setHeadForeColor(const QColor& colour) { putProperty("headForeColor", colour); }
+  QColor headBackColor() const { return propertyValue("headBackColor").value<QColor>(); }
+  void setHeadBackColor(const QColor& colour) { putProperty("headBackColor", colour); }
+  QColor dullForeColor() const { return propertyValue("dullForeColor").value<QColor>(); }
+  void setDullForeColor(const QColor& colour) { putProperty("dullForeColor", colour); }
+  QColor evenForeColor() const { return propertyValue("evenForeColor").value<QColor>(); }
+  void setEvenForeColor(const QColor& colour) { putProperty("evenForeColor", colour); }
+  QColor oddForeColor() const { return propertyValue("oddForeColor").value<QColor>(); }
+  void setOddForeColor(const QColor& colour) { putProperty("oddForeColor", colour); }
+  QColor briteBackColor() const { return propertyValue("briteBackColor").value<QColor>(); }
+  void setBriteBackColor(const QColor& colour) { putProperty("briteBackColor", colour); }
+  QColor dullBackColor() const { return propertyValue("dullBackColor").value<QColor>(); }
+  void setDullBackColor(const QColor& colour) { putProperty("dullBackColor", colour); }
+  bool hiliteHolidays() const { return propertyValue("hiliteHolidays").toBool(); }
+  void setHiliteHolidays(bool hilite) { putProperty("hiliteHolidays", hilite); }
+  QString holidays() const { return propertyValue("holidays").toString(); }
+  void setHolidays(const QString& text) { putProperty("holidays", text); }
   // A week-number column left of the day grid; a mark on today's cell and
   // "Go to Today" in the context menu's options.
-  bool showWeekNumbers() const;
-  void setShowWeekNumbers(bool show);
-  bool showToday() const;
-  void setShowToday(bool show);
+  bool showWeekNumbers() const { return propertyValue("showWeekNumbers").toBool(); }
+  void setShowWeekNumbers(bool show) { putProperty("showWeekNumbers", show); }
+  bool showToday() const { return propertyValue("showToday").toBool(); }
+  void setShowToday(bool show) { putProperty("showToday", show); }
 
   // The figures of the selected date under the options in force.
   DateStatistics statistics() const;
@@ -275,6 +297,14 @@ class ORVANTA_WIDGETS_EXPORT CalendarWidget : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  // A read-write property by its Qt name, as a Qt value: the automation's
+  // value, a date without its time of day, a colour as it is painted (a
+  // system colour as the palette's), firstDayOfWeek in Qt's numbering.
+  QVariant propertyValue(const char* name) const;
+  // Puts value through the control's setter of the property, which checks
+  // and repairs it as an automation put; a refusal goes to automationError.
+  void putProperty(const char* name, const QVariant& value);
+
   class Placement;
   std::unique_ptr<Placement> placement_;
 };
