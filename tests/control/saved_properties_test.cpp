@@ -1,4 +1,6 @@
 // Saved properties read into and written from a live control.
+#include "control/saved_properties.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -8,7 +10,6 @@
 #include <utility>
 
 #include "control/mirt_ctl.h"
-#include "control/saved_properties.h"
 #include "tests/control/control_harness.h"
 #include "toolkit/property_bag.h"
 
