@@ -1,16 +1,16 @@
 # `cpack -G DEB`: each install component of Package.cmake as a Debian
 # package below /usr, named as Debian names a library's packages:
 #
-#   liborvanta-calendar<major>  Runtime: the shared libraries and the Designer plugin
-#   liborvanta-calendar-dev     Development: headers, CMake files, link names, archives
-#   orvanta-calendar-tools      Tools: the orvanta tool
+#   liborvanta-calendar<major>       Runtime: the shared libraries
+#   liborvanta-calendar-dev          Development: headers, CMake files, link names, archives
+#   orvanta-calendar-tools           Tools: the orvanta tool
+#   orvanta-calendar-designer-plugin Designer: the Qt Designer plugin
 #
-# The tool has a package of its own: a user of the tool needs no
-# development files, and a library package should hold only what the next
-# major version's runtime package can hold beside it (/usr/bin/orvanta would
-# clash). The Designer plugin's file name carries no version either: before
-# liborvanta-calendar2 has to install beside liborvanta-calendar1, the
-# plugin needs a package of its own.
+# The tool and the Designer plugin have packages of their own: a user of
+# the tool needs no development files, and a library package may hold only
+# what the next major version's runtime package can hold beside it; the
+# paths of /usr/bin/orvanta and of the plugin carry no version, so two
+# major versions would clash over them.
 
 set(ORVANTA_PACKAGE_CONTACT "Orvanta Calendar maintainers <maintainers@orvanta-calendar.invalid>"
   CACHE STRING "Maintainer of the Debian packages, as \"Name <address>\"")
@@ -18,6 +18,7 @@ set(ORVANTA_PACKAGE_CONTACT "Orvanta Calendar maintainers <maintainers@orvanta-c
 set(ORVANTA_DEBIAN_RUNTIME liborvanta-calendar${PROJECT_VERSION_MAJOR})
 set(ORVANTA_DEBIAN_DEVELOPMENT liborvanta-calendar-dev)
 set(ORVANTA_DEBIAN_TOOLS orvanta-calendar-tools)
+set(ORVANTA_DEBIAN_DESIGNER orvanta-calendar-designer-plugin)
 
 # Every package's usr/share/doc/<package> holds the machine-readable
 # copyright file and the changelog; only the packages get them, not a
@@ -27,6 +28,10 @@ configure_file(${ORVANTA_DEBIAN_DIR}/copyright.in ${PROJECT_BINARY_DIR}/debian/c
 orvanta_gzip(${ORVANTA_DEBIAN_DIR}/changelog ${PROJECT_BINARY_DIR}/debian/changelog.gz)
 set(components Runtime Development Tools)
 set(packages ${ORVANTA_DEBIAN_RUNTIME} ${ORVANTA_DEBIAN_DEVELOPMENT} ${ORVANTA_DEBIAN_TOOLS})
+if(TARGET orvanta_designer_plugin)
+  list(APPEND components Designer)
+  list(APPEND packages ${ORVANTA_DEBIAN_DESIGNER})
+endif()
 foreach(component package IN ZIP_LISTS components packages)
   install(FILES ${PROJECT_BINARY_DIR}/debian/copyright ${PROJECT_BINARY_DIR}/debian/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package}
@@ -58,8 +63,7 @@ set(CPACK_DEBIAN_RUNTIME_DESCRIPTION "calendar control with Regular and Fiscal c
 ${about_orvanta}
 
 This package holds the shared libraries: the calendar engine, which needs
-no Qt, and the widget orvanta::CalendarWidget for Qt 6 Widgets; and the
-widget's Qt Designer plugin.")
+no Qt, and the widget orvanta::CalendarWidget for Qt 6 Widgets.")
 # dpkg-shlibdeps finds the system libraries they need; the shlibs file tells
 # other packages' builds which package has ours.
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
@@ -107,6 +111,25 @@ if(engine_type STREQUAL "SHARED_LIBRARY")
   get_target_property(engine_dir orvanta_engine BINARY_DIR)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${engine_dir})
   set(CPACK_DEBIAN_TOOLS_PACKAGE_DEPENDS "${ORVANTA_DEBIAN_RUNTIME} (= ${PROJECT_VERSION})")
+endif()
+
+set(CPACK_DEBIAN_DESIGNER_PACKAGE_NAME ${ORVANTA_DEBIAN_DESIGNER})
+set(CPACK_DEBIAN_DESIGNER_PACKAGE_SECTION devel)
+set(CPACK_DEBIAN_DESIGNER_DESCRIPTION "calendar control with Regular and Fiscal calendars - Qt Designer plugin
+${about_orvanta}
+
+This package holds the Qt Designer plugin of orvanta::CalendarWidget, in
+Qt's plugin folder: the widget in Designer's widget box, and forms that
+use it loaded at run time by QUiLoader.")
+# The plugin links the widget library of this very version; the runtime
+# package of 1.0.0 held the plugin's file itself, which this package takes
+# over, so that the runtime packages of both major versions stay installable.
+set(CPACK_DEBIAN_DESIGNER_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_DESIGNER_PACKAGE_DEPENDS "${ORVANTA_DEBIAN_RUNTIME} (= ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_DESIGNER_PACKAGE_REPLACES liborvanta-calendar1)
+if(widgets_type STREQUAL "SHARED_LIBRARY")
+  get_target_property(widgets_dir orvanta_widgets BINARY_DIR)
+  list(APPEND CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${widgets_dir})
 endif()
 
 include(CPack)

@@ -4,9 +4,9 @@
 # files, the Designer plugin and the orvanta tool.
 #
 # Each file belongs to one install component, which cpack makes into one
-# Debian package (DebianPackages.cmake): Runtime (the shared libraries and
-# the Designer plugin), Development (headers, CMake files, the libraries'
-# link names and archives) and Tools (the orvanta tool).
+# Debian package (DebianPackages.cmake): Runtime (the shared libraries),
+# Development (headers, CMake files, the libraries' link names and
+# archives), Tools (the orvanta tool) and Designer (the Designer plugin).
 include(CMakePackageConfigHelpers)
 
 set(ORVANTA_CONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/OrvantaCalendar)
@@ -119,7 +119,7 @@ endif()
 if(TARGET orvanta_designer_plugin)
   set(ORVANTA_DESIGNER_DIR ${CMAKE_INSTALL_LIBDIR}/qt6/plugins/designer)
   install(TARGETS orvanta_designer_plugin
-    LIBRARY DESTINATION ${ORVANTA_DESIGNER_DIR} COMPONENT Runtime)
+    LIBRARY DESTINATION ${ORVANTA_DESIGNER_DIR} COMPONENT Designer)
   orvanta_install_rpath(orvanta_designer_plugin ${ORVANTA_DESIGNER_DIR})
 endif()
 

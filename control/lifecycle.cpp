@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,22 @@ bool StatisticsFit(Date d, const CalendarSettings& settings) {
     return false;
   }
 }
+
+// The site of a detached copy: it tells no one and shows nothing.
+class DetachedSite final : public toolkit::ControlSite {
+ public:
+  explicit DetachedSite(bool enabled) : enabled_(enabled) {}
+  void PropertyChanged(std::string_view) override {}
+  bool Enabled() const override { return enabled_; }
+  void SetEnabled(bool enabled) override { enabled_ = enabled; }
+  void MessageBox(std::string_view) override {}
+  void PopupMenu(toolkit::MenuItem&, toolkit::Twips, toolkit::Twips) override {}
+  toolkit::Size ScaleSize() const override { return {}; }
+  toolkit::Size ScreenSize() const override { return {}; }
+
+ private:
+  bool enabled_;
+};
 
 }  // namespace
 
@@ -108,6 +125,19 @@ void MirtCtl::ReadProperties(const toolkit::PropertyBag& bag) {
     throw;
   }
   state_.ready = before.ready;
+}
+
+void MirtCtl::CheckProperties(const toolkit::PropertyBag& bag) const {
+  DetachedSite site(site_.Enabled());
+  MirtCtl copy(site, clock_);
+  copy.state_ = state_;
+  copy.state_.ready = false;
+  copy.state_.gridBusy = false;
+  copy.ReadProperties(bag);
+  // What RefreshGrid(true) recomputes once the values are in. Drawing the
+  // page adds no limit of its own: the grid of a date within the listed
+  // years stays within the valid dates.
+  copy.StoreStatistics();
 }
 
 void MirtCtl::WriteProperties(toolkit::PropertyBag& bag) {

@@ -130,6 +130,12 @@ class MirtCtl {
   void Initialize();
   void InitProperties();
   void ReadProperties(const toolkit::PropertyBag& bag);
+  // Reads bag into a detached copy of this control (its state, not Ready,
+  // with no view, events or notifications) and recomputes the statistics as
+  // ReadProperties and the RefreshGrid(true) after it would: throws what
+  // that read would throw (SavedPropertyError, DateRangeError) and changes
+  // nothing here. A host that must not be left halfway checks first.
+  void CheckProperties(const toolkit::PropertyBag& bag) const;
   void WriteProperties(toolkit::PropertyBag& bag);
   void Show();
   void Resize();

@@ -40,7 +40,6 @@ class CalendarWidget::Placement final : public control::MirtCtlEvents {
   control::MirtCtl& Control() { return placed_->Control(); }
   const control::MirtCtl& Control() const { return placed_->Control(); }
   assembly::qt::QtPlacedControl& Placed() { return *placed_; }
-  const Clock& TodayClock() const { return *clock_; }
 
   // Runs call(Control()); a refusal is emitted as automationError, and Run
   // returns false.

@@ -2,34 +2,15 @@
 // a map read back as ReadProperties reads a form.
 #include <optional>
 
-#include "assembly/placed_control.h"
 #include "engine/date_operations.h"
 #include "orvanta/calendar_widget.h"
-#include "toolkit/headless/headless_backend.h"
 #include "view/calendar_view.h"
 #include "widget/placement.h"
 #include "widget/saved_property_map.h"
 
 namespace orvanta {
-namespace {
 
 using control::MirtCtl;
-
-// Reads the saved values into a stand-in for the control, placed on the
-// headless backend with the same date selected, and recomputes as the
-// control will: a map that the control would refuse halfway, after some
-// of its values were applied, is refused here before anything changes.
-void CheckOnStandIn(const MirtCtl& control, const toolkit::PropertyBag& saved, const Clock& clock) {
-  toolkit::headless::HeadlessBackend backend;
-  backend.SetScaleSize(assembly::kPlacedSize);
-  assembly::PlacedControl standIn(backend, backend, clock);
-  MirtCtl& copy = standIn.Control();
-  copy.SetDateSelected(control.DateSelected());
-  copy.ReadProperties(saved);
-  copy.RefreshGrid(toolkit::Variant(true));
-}
-
-}  // namespace
 
 QVariantMap CalendarWidget::saveProperties() const {
   widget::SavedPropertyMap saved;
@@ -40,7 +21,9 @@ QVariantMap CalendarWidget::saveProperties() const {
 bool CalendarWidget::restoreProperties(const QVariantMap& saved, QString* error) {
   const widget::SavedPropertyMap bag(saved);
   const std::optional<QString> refusal = placement_->Try([&](MirtCtl& c) {
-    CheckOnStandIn(c, bag, placement_->TodayClock());
+    // A map the control would refuse halfway is refused before any value
+    // goes in, so that it changes nothing and announces nothing.
+    c.CheckProperties(bag);
     c.ReadProperties(bag);
     // The values went in as on a control not yet shown: the year list is
     // put around the selected date again, the heading takes its colours

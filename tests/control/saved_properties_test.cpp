@@ -1,8 +1,13 @@
 // Saved properties read into and written from a live control.
+#include "control/saved_properties.h"
+
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "control/mirt_ctl.h"
 #include "tests/control/control_harness.h"
@@ -112,6 +117,117 @@ TEST(ReadProperties, ASetterThatFailsPartWayChangesNothing) {
   EXPECT_EQ(after.ready, before.ready);
   // The year span read meanwhile had moved the list to today's years.
   EXPECT_EQ(h.view.listed, listed);
+}
+
+// What a read may change: the options, the selection with its figures,
+// the colours and the readiness, and the view's year list.
+struct Observed {
+  ControlState state;
+  std::optional<std::pair<int, int>> listed;
+
+  bool operator==(const Observed& other) const {
+    const ControlState& a = state;
+    const ControlState& b = other.state;
+    return listed == other.listed && a.dateSelected == b.dateSelected &&
+           a.calendarType == b.calendarType && a.firstDayOfWeek == b.firstDayOfWeek &&
+           a.firstMonthOfYear == b.firstMonthOfYear &&
+           a.lengthOfFiscalMonth == b.lengthOfFiscalMonth &&
+           a.firstWeekInYear == b.firstWeekInYear && a.yearSpan == b.yearSpan &&
+           a.monthRange == b.monthRange && a.contextMenu == b.contextMenu &&
+           a.showDateStatistics == b.showDateStatistics &&
+           a.skipToSameDayNumber == b.skipToSameDayNumber && a.hiliteHolidays == b.hiliteHolidays &&
+           a.showWeekNumbers == b.showWeekNumbers && a.showToday == b.showToday &&
+           a.holidays == b.holidays && a.colours == b.colours && a.statistics == b.statistics &&
+           a.priorMonths == b.priorMonths && a.laterMonths == b.laterMonths && a.ready == b.ready &&
+           a.gridBusy == b.gridBusy;
+  }
+};
+
+Observed Observe(const ControlHarness& h) {
+  return {h.control.State(), h.view.listed};
+}
+
+// The message of what call throws; empty when it throws nothing.
+template <typename Call>
+std::string Outcome(Call&& call) {
+  try {
+    call();
+  } catch (const SavedPropertyError& e) {
+    return std::string("SavedPropertyError: ") + e.what();
+  } catch (const DateRangeError& e) {
+    return std::string("DateRangeError: ") + e.what();
+  }
+  return {};
+}
+
+// The dry run refuses exactly what reading the bag into the shown control,
+// and recomputing its page afterwards, refuses; whatever its answer, the
+// control, its view, its host and its menu hear of nothing.
+TEST(CheckProperties, RefusesWhatTheReadRefusesAndChangesNothing) {
+  const auto bag = [](std::initializer_list<std::pair<const std::string, Variant>> values) {
+    MapBag b;
+    b.values = values;
+    return b;
+  };
+  const struct {
+    const char* name;
+    Date selected;
+    MapBag bag;
+    std::string refusal;  // the start of the outcome; empty when accepted
+  } cases[] = {
+      {"text for a number", kFirstOf2000,
+       bag({{"YearSpan", Variant(std::int16_t{8})}, {"CalendarType", Variant("Regular")}}),
+       "SavedPropertyError: saved property \"CalendarType\" is not a number"},
+      {"beyond an Integer", kFirstOf2000, bag({{"MonthRange", Variant(std::int32_t{100000})}}),
+       "SavedPropertyError"},
+      // The missing CalendarType reads as Fiscal; 99 periods run past 9999.
+      {"figures beyond 9999", Date::FromCivil(9998, 12, 31),
+       bag({{"MonthRange", Variant(std::int16_t{99})}}), "DateRangeError"},
+      {"figures before 0100", Date::FromCivil(102, 1, 1),
+       bag({{"MonthRange", Variant(std::int16_t{99})}}), "DateRangeError"},
+      // Refused part way, by the reselection that SkipToSameDayNumber sets
+      // off after the other values are in.
+      {"reselection part way", Date::FromCivil(9998, 6, 15),
+       bag({{"FirstDayOfWeek", Variant(std::int16_t{2})},
+            {"MonthRange", Variant(std::int16_t{99})},
+            {"SkipToSameDayNumber", Variant(true)}}),
+       "DateRangeError"},
+      {"a good bag", Date::FromCivil(9998, 12, 31),
+       bag({{"CalendarType", Variant(std::int16_t{2})},
+            {"MonthRange", Variant(std::int16_t{6})},
+            {"YearSpan", Variant(std::int16_t{8})},
+            {"Holidays", Variant("1|")},
+            {"ShowWeekNumbers", Variant(true)},
+            {"SkipToSameDayNumber", Variant(true)}}),
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ControlHarness h(true);
+    h.control.SetMonthRange(12);
+    h.control.SetDateSelected(c.selected);
+    int menuMarks = 0;
+    h.control.SetMenuMarksObserver([&] { ++menuMarks; });
+    h.ClearRecords();
+    const Observed before = Observe(h);
+
+    const std::string checked = Outcome([&] { h.control.CheckProperties(c.bag); });
+    EXPECT_EQ(checked.substr(0, c.refusal.size()), c.refusal);
+    EXPECT_EQ(c.refusal.empty(), checked.empty()) << checked;
+    EXPECT_TRUE(Observe(h) == before);
+    EXPECT_TRUE(h.site.notifications.empty());
+    EXPECT_TRUE(h.site.messages.empty());
+    EXPECT_TRUE(h.view.calls.empty());
+    EXPECT_TRUE(h.events.events.empty());
+    EXPECT_EQ(menuMarks, 0);
+
+    const std::string read = Outcome([&] {
+      h.control.ReadProperties(c.bag);
+      h.control.RefreshGrid(Variant(true));
+    });
+    EXPECT_EQ(read, checked);
+    EXPECT_EQ(Observe(h) == before, !checked.empty());
+  }
 }
 
 // The two keys added later default to off, so that a form saved before

@@ -207,12 +207,12 @@ endfunction()
 # Widgets brings Qt, anything else and another major version are refused.
 function(check_find_package prefix work)
   set(cases
-      "1.0||probe found: Orvanta::Engine$"
-      "1.0|Engine|probe found: Orvanta::Engine$"
-      "1.0|Widgets|probe found: Orvanta::Engine Orvanta::Widgets Qt6::Widgets$"
-      "1.0|Calendar|FAIL:OrvantaCalendar has no component \"Calendar\""
-      "2.0||FAIL:compatible with requested version \"2.0\""
-      "0.9||FAIL:compatible with requested version \"0.9\"")
+      "2.0||probe found: Orvanta::Engine$"
+      "2.0|Engine|probe found: Orvanta::Engine$"
+      "2.0|Widgets|probe found: Orvanta::Engine Orvanta::Widgets Qt6::Widgets$"
+      "2.0|Calendar|FAIL:OrvantaCalendar has no component \"Calendar\""
+      "1.0||FAIL:compatible with requested version \"1.0\""
+      "3.0||FAIL:compatible with requested version \"3.0\"")
   foreach(case IN LISTS cases)
     string(REPLACE "|" ";" fields "${case}")
     list(GET fields 0 version)
@@ -260,9 +260,10 @@ function(expect_files files deb)
 endfunction()
 
 # The Debian packages of the tree: the runtime package with the shared
-# libraries and the Designer plugin, the -dev package, the tool's package;
-# libraries in Debian's multiarch folder, a copyright file and a changelog
-# in each, and no error from lintian.
+# libraries, the -dev package, the tool's package, the Designer plugin's
+# package; libraries in Debian's multiarch folder, a copyright file and a
+# changelog in each, nothing in the runtime package whose path would clash
+# with another major version's, and no error from lintian.
 function(check_debian_packages work)
   file(REMOVE_RECURSE ${work}/deb)
   run(${CPACK_COMMAND} -G DEB --config ${TREE_DIR}/CPackConfig.cmake -B ${work}/deb)
@@ -274,10 +275,11 @@ function(check_debian_packages work)
   set(runtime liborvanta-calendar${major})
   set(dev liborvanta-calendar-dev)
   set(tools orvanta-calendar-tools)
+  set(designer orvanta-calendar-designer-plugin)
   set(libdir usr/lib/${multiarch})
 
   set(debs)
-  foreach(package ${runtime} ${dev} ${tools})
+  foreach(package ${runtime} ${dev} ${tools} ${designer})
     set(deb ${work}/deb/${package}_${VERSION}_${arch}.deb)
     if(NOT EXISTS ${deb})
       file(GLOB made ${work}/deb/*.deb)
@@ -294,7 +296,7 @@ function(check_debian_packages work)
   endforeach()
 
   # Where Debian's Designer looks: Qt's own plugin folder.
-  expect_files("${files_${runtime}}" ${runtime}
+  expect_files("${files_${designer}}" ${designer}
       ${libdir}/qt6/plugins/designer/liborvanta_designer_plugin\\.so)
   expect_files("${files_${dev}}" ${dev}
       usr/include/orvanta/engine\\.h
@@ -313,7 +315,15 @@ function(check_debian_packages work)
     expect_files("${files_${dev}}" ${dev}
         ${libdir}/liborvanta_engine\\.a ${libdir}/liborvanta_widgets\\.a)
   endif()
-  expect_no_match("${files_${runtime}}" "(^|\n)usr/(include|bin)/[^\n]*[^/]\n" ${runtime})
+  # Only files whose paths name the major version, so that the next major
+  # version's runtime package installs beside this one.
+  string(REPLACE "\n" ";" runtime_files "${files_${runtime}}")
+  foreach(file IN LISTS runtime_files)
+    if(file AND NOT file MATCHES "/$" AND NOT file MATCHES
+        "^(usr/share/(doc|lintian/overrides)/${runtime}(/.*)?|${libdir}/liborvanta_[a-z]+\\.so\\.${major}(\\.[0-9]+)*)$")
+      message(FATAL_ERROR "${runtime} holds ${file}, whose path would clash with another major version's")
+    endif()
+  endforeach()
   expect_no_match("${files_${tools}}" "(^|\n)(usr/include/|${libdir}/)[^\n]*[^/]\n" ${tools})
 
   # The -dev package's CMake files need Qt's and the libraries of this very
@@ -321,6 +331,8 @@ function(check_debian_packages work)
   run_for_output(depends dpkg-deb --field ${work}/deb/${dev}_${VERSION}_${arch}.deb Depends)
   expect_match("${depends}" "(^|, )${runtime} \\(= ${VERSION}\\)(,|\n)" "${dev} Depends")
   expect_match("${depends}" "(^|, )qt6-base-dev( |,|\n)" "${dev} Depends")
+  run_for_output(depends dpkg-deb --field ${work}/deb/${designer}_${VERSION}_${arch}.deb Depends)
+  expect_match("${depends}" "(^|, )${runtime} \\(= ${VERSION}\\)(,|\n)" "${designer} Depends")
 
   # A release adds its entry to the changelog.
   execute_process(
