@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <ostream>
 
 namespace orvanta {
 namespace {
@@ -124,10 +123,6 @@ std::optional<Date> ParseIsoDate(std::string_view text) {
     timeOfDay = (*hours * 3600 + *minutes * 60 + *seconds) / double{kSecondsPerDay};
   }
   return Date::FromSerial(Date::FromSysDays(std::chrono::sys_days{ymd}).Serial(), timeOfDay);
-}
-
-void PrintTo(Date d, std::ostream* os) {
-  *os << ToIsoString(d);
 }
 
 }  // namespace orvanta

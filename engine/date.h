@@ -11,7 +11,6 @@
 #include <chrono>
 #include <compare>
 #include <cstdint>
-#include <iosfwd>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -93,8 +92,5 @@ std::string ToIsoString(Date d);
 // Parses "YYYY-MM-DD" or "YYYY-MM-DDTHH:MM:SS" with a four-digit year
 // 0100..9999; nullopt for anything else, 2000-02-30 included.
 std::optional<Date> ParseIsoDate(std::string_view text);
-
-// Lets GoogleTest print dates readably.
-void PrintTo(Date d, std::ostream* os);
 
 }  // namespace orvanta

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "engine/civil.h"
 #include "engine/date_operations.h"
+#include "engine/holiday_key_set.h"
+#include "engine/work_day_counter.h"
 
 namespace orvanta {
 namespace {
@@ -124,12 +127,21 @@ std::vector<WorkDayCounter::YearHolidays> YearHolidaysOf(std::string_view years)
 
 }  // namespace
 
+struct HolidayCalendar::Index {
+  Index(std::uint8_t weekendMask, const HolidayParts& parts)
+      : standard(HolidayKeySet::FromEntries(parts.standardHolidays)),
+        workDays(weekendMask, standard.Days(), YearHolidaysOf(parts.yearHolidays)) {}
+
+  HolidayKeySet standard;
+  // Holds the per-year holidays as well.
+  WorkDayCounter workDays;
+};
+
 HolidayCalendar::HolidayCalendar(std::string_view text)
     : text_(text),
       parts_(HolidayParts::Split(text)),
       weekendMask_(WeekendMaskOf(parts_.weekendDays)),
-      standard_(HolidayKeySet::FromEntries(parts_.standardHolidays)),
-      workDays_(weekendMask_, standard_.Days(), YearHolidaysOf(parts_.yearHolidays)) {}
+      index_(std::make_shared<const Index>(weekendMask_, parts_)) {}
 
 inline bool HolidayCalendar::IsWeekendDay(Date d) const {
   return (weekendMask_ >> Weekday(d, 1) & 1U) != 0;
@@ -138,14 +150,14 @@ inline bool HolidayCalendar::IsWeekendDay(Date d) const {
 bool HolidayCalendar::IsDateAHoliday(Date d) const {
   if (IsWeekendDay(d)) return true;
   const civil::CivilDay day = civil::ToCivilDay(d);
-  return standard_.Contains(day.month, day.day) ||
-         workDays_.IsYearHoliday(day.year, day.month, day.day);
+  return index_->standard.Contains(day.month, day.day) ||
+         index_->workDays.IsYearHoliday(day.year, day.month, day.day);
 }
 
 bool HolidayCalendar::IsHolidayOrWeekend(Date d, std::string_view yearList) const {
   if (IsWeekendDay(d)) return true;
   const civil::CivilDay day = civil::ToCivilDay(d);
-  return standard_.Contains(day.month, day.day) ||
+  return index_->standard.Contains(day.month, day.day) ||
          FindEntry(yearList, HolidayKey(day.month, day.day)) != std::string_view::npos;
 }
 
@@ -167,7 +179,8 @@ std::int64_t HolidayCalendar::WorkDaysBetween(Date from, Date to) const {
   CheckInRange(to, "WorkDaysBetween date");
   const int first = std::min(from.Serial(), to.Serial());
   const int last = std::max(from.Serial(), to.Serial());
-  const std::int64_t count = workDays_.WorkDaysBefore(last + 1) - workDays_.WorkDaysBefore(first);
+  const WorkDayCounter& workDays = index_->workDays;
+  const std::int64_t count = workDays.WorkDaysBefore(last + 1) - workDays.WorkDaysBefore(first);
   return from.Serial() <= to.Serial() ? count : -count;
 }
 
@@ -179,11 +192,12 @@ Date HolidayCalendar::AddWorkDays(Date d, std::int64_t days) const {
   // number of work days up to d, the last one before d one less than the
   // number before d. A step beyond the total fails anyway; clamping it keeps
   // the sums from overflowing.
-  const std::int64_t reach = workDays_.Total() + 1;
+  const WorkDayCounter& workDays = index_->workDays;
+  const std::int64_t reach = workDays.Total() + 1;
   const std::int64_t step = std::clamp(days, -reach, reach);
-  const std::int64_t index = step > 0 ? workDays_.WorkDaysBefore(d.Serial() + 1) + step - 1
-                                      : workDays_.WorkDaysBefore(d.Serial()) + step;
-  const std::optional<int> serial = workDays_.WorkDayNumbered(index);
+  const std::int64_t index = step > 0 ? workDays.WorkDaysBefore(d.Serial() + 1) + step - 1
+                                      : workDays.WorkDaysBefore(d.Serial()) + step;
+  const std::optional<int> serial = workDays.WorkDayNumbered(index);
   if (!serial) {
     throw DateRangeError("adding " + std::to_string(days) + " work days to " + ToIsoString(d) +
                          " leaves the valid dates 0100-01-01..9999-12-31");

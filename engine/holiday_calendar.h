@@ -3,16 +3,14 @@
 // days.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "date.h"
 #include "holiday_text.h"
-#include "work_day_counter.h"
 
 namespace orvanta {
 
@@ -20,22 +18,6 @@ namespace orvanta {
 class NoWorkDayError : public std::runtime_error {
  public:
   NoWorkDayError();
-};
-
-// The month/day keys that a run of entries matches.
-class HolidayKeySet {
- public:
-  // Every whole entry of the run that is a month/day key.
-  static HolidayKeySet FromEntries(std::string_view entries);
-  // Adds the key that starts at entries[pos], if one does.
-  void AddKeyAt(std::string_view entries, std::size_t pos);
-  bool Contains(int month, int day) const { return (days_[month - 1] >> day & 1U) != 0; }
-  bool Empty() const;
-  // Bit d of element m - 1: the key m/d.
-  const std::array<std::uint32_t, 12>& Days() const { return days_; }
-
- private:
-  std::array<std::uint32_t, 12> days_{};  // bit d of days_[m - 1]: m/d
 };
 
 class HolidayCalendar {
@@ -81,12 +63,14 @@ class HolidayCalendar {
   Date StepToWorkDay(Date d, int step) const;
   bool IsWeekendDay(Date d) const;
 
+  // The holidays indexed for the queries, built once per text. Shared and
+  // never changed, so that copies of a calendar cost no rebuild.
+  struct Index;
+
   std::string text_;
   HolidayParts parts_;
   std::uint8_t weekendMask_;  // bit w: Sunday-based weekday w (1..7)
-  HolidayKeySet standard_;
-  // Holds the per-year holidays as well.
-  WorkDayCounter workDays_;
+  std::shared_ptr<const Index> index_;
 };
 
 }  // namespace orvanta

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/date_operations.h"
+#include "engine/holiday_year_labels.h"
 
 namespace orvanta {
 

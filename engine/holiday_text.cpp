@@ -1,6 +1,7 @@
 #include "engine/holiday_text.h"
 
 #include "engine/date_operations.h"
+#include "engine/holiday_year_labels.h"
 
 namespace orvanta {
 namespace {

@@ -42,11 +42,6 @@ std::string YearLabel(int year);
 // "11/4," and "2/5," not in "12/5,".
 std::size_t FindEntry(std::string_view entries, std::string_view key);
 
-// Position of the first occurrence of the year's label in yearHolidays that
-// is not preceded by a digit ("500:" does not count inside "1500:"); npos
-// when there is none.
-std::size_t FindYearLabel(std::string_view yearHolidays, int year);
-
 // The entries of one year: the text after the year's label up to and
 // including the next ";", or to the end; empty when the label is missing.
 // Example: HolidaysForYear(";2000:7/5,;2001:1/2,", 2000) == "7/5,;".

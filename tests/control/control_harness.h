@@ -14,6 +14,7 @@
 #include "engine/clock.h"
 #include "engine/date.h"
 #include "tests/support/control_state_access.h"
+#include "tests/support/date_printer.h"
 
 namespace orvanta::control::testing {
 

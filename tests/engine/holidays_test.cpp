@@ -7,6 +7,7 @@
 #include "engine/date_operations.h"
 #include "engine/holiday_calendar.h"
 #include "engine/holiday_edits.h"
+#include "support/date_printer.h"
 #include "support/holiday_text_scan.h"
 #include "support/long_year_labels.h"
 

@@ -12,6 +12,7 @@
 #include "engine/calendar_settings.h"
 #include "engine/date.h"
 #include "engine/date_statistics.h"
+#include "tests/support/date_printer.h"
 
 namespace orvanta::test {
 

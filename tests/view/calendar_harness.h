@@ -13,6 +13,7 @@
 #include "engine/clock.h"
 #include "engine/date.h"
 #include "engine/date_operations.h"
+#include "tests/support/date_printer.h"
 #include "toolkit/headless/headless_backend.h"
 #include "view/calendar_view.h"
 

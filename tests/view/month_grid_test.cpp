@@ -10,6 +10,7 @@
 
 #include "engine/date_operations.h"
 #include "engine/statistics.h"
+#include "tests/support/date_printer.h"
 #include "view/calendar_lists.h"
 #include "view/layout_rules.h"
 

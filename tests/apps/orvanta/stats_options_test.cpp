@@ -8,6 +8,7 @@
 #include "apps/orvanta/argument_scanner.h"
 #include "apps/orvanta/stats_command.h"
 #include "support/cli_outcome.h"
+#include "support/date_printer.h"
 
 namespace orvanta::cli {
 namespace {
