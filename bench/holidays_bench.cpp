@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/date.h"
-#include "engine/holiday_calendar.h"
+#include "orvanta/engine/date.h"
+#include "orvanta/engine/holiday_calendar.h"
 #include "support/holiday_text_scan.h"
 #include "support/long_year_labels.h"
 

@@ -19,9 +19,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/calendar_settings.h"
-#include "engine/date.h"
-#include "engine/statistics.h"
+#include "orvanta/engine/calendar_settings.h"
+#include "orvanta/engine/date.h"
+#include "orvanta/engine/statistics.h"
 
 namespace {
 

@@ -71,10 +71,12 @@ endfunction()
 install(TARGETS orvanta_engine EXPORT OrvantaCalendarEngine
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime NAMELINK_COMPONENT Development
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime
-  PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvanta/engine COMPONENT Development)
-install(FILES ${PROJECT_SOURCE_DIR}/engine/include/orvanta/engine.h
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvanta COMPONENT Development)
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime)
+# The engine's public headers as they lie in engine/include; its own
+# headers beside its sources are not installed.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/engine/include/orvanta
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development
+  FILES_MATCHING PATTERN "*.h")
 install(EXPORT OrvantaCalendarEngine
   NAMESPACE Orvanta::
   FILE OrvantaCalendarEngineTargets.cmake

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "control/property_table.h"
-#include "control/variant_arguments.h"
-#include "engine/calendar_names.h"
-#include "engine/statistics_fields.h"
+#include "orvanta/engine/calendar_names.h"
+#include "orvanta/engine/statistics_fields.h"
+#include "variant_arguments.h"
 
 namespace orvanta::control {
 namespace {

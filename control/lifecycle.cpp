@@ -12,8 +12,8 @@
 #include "control/mirt_ctl.h"
 #include "control/property_table.h"
 #include "control/saved_properties.h"
-#include "engine/date_operations.h"
-#include "engine/statistics.h"
+#include "orvanta/engine/date_operations.h"
+#include "orvanta/engine/statistics.h"
 
 namespace orvanta::control {
 namespace {

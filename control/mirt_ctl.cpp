@@ -3,7 +3,7 @@
 #include <type_traits>
 
 #include "control/property_table.h"
-#include "engine/statistics.h"
+#include "orvanta/engine/statistics.h"
 
 namespace orvanta::control {
 

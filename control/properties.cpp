@@ -12,9 +12,9 @@
 
 #include "control/mirt_ctl.h"
 #include "control/property_table.h"
-#include "engine/date_operations.h"
-#include "engine/holiday_calendar.h"
-#include "engine/statistics.h"
+#include "orvanta/engine/date_operations.h"
+#include "orvanta/engine/holiday_calendar.h"
+#include "orvanta/engine/statistics.h"
 
 namespace orvanta::control {
 namespace {

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "control/mirt_ctl.h"
-#include "control/variant_arguments.h"
-#include "engine/holiday_calendar.h"
+#include "orvanta/engine/holiday_calendar.h"
+#include "variant_arguments.h"
 
 namespace orvanta::control {
 namespace {

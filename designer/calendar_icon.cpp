@@ -1,4 +1,4 @@
-#include "designer/calendar_icon.h"
+#include "calendar_icon.h"
 
 #include <QColor>
 #include <QPainter>

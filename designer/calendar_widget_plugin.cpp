@@ -1,4 +1,4 @@
-#include "designer/calendar_widget_plugin.h"
+#include "calendar_widget_plugin.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -6,8 +6,8 @@
 #include <QtDesigner/QDesignerFormWindowInterface>
 #include <QtDesigner/QExtensionManager>
 
-#include "designer/calendar_icon.h"
-#include "designer/options_task_menu.h"
+#include "calendar_icon.h"
+#include "options_task_menu.h"
 #include "orvanta/calendar_widget.h"
 
 namespace orvanta::designer {

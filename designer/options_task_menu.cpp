@@ -1,4 +1,4 @@
-#include "designer/options_task_menu.h"
+#include "options_task_menu.h"
 
 #include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtDesigner/QDesignerFormWindowCursorInterface>
@@ -6,7 +6,7 @@
 #include <QtDesigner/QDesignerPropertySheetExtension>
 #include <QtDesigner/QExtensionManager>
 
-#include "designer/property_pages_edit.h"
+#include "property_pages_edit.h"
 
 namespace orvanta::designer {
 namespace {

@@ -1,4 +1,4 @@
-#include "designer/property_pages_edit.h"
+#include "property_pages_edit.h"
 
 #include <QMetaProperty>
 #include <QObject>

@@ -1,11 +1,11 @@
-#include "engine/calendar_functions.h"
+#include "orvanta/engine/calendar_functions.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 
-#include "engine/calendar_years.h"
-#include "engine/civil.h"
+#include "calendar_years.h"
+#include "civil.h"
 
 namespace orvanta {
 

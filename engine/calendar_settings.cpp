@@ -1,4 +1,4 @@
-#include "engine/calendar_settings.h"
+#include "orvanta/engine/calendar_settings.h"
 
 namespace orvanta {
 namespace {

@@ -1,7 +1,7 @@
-#include "engine/calendar_years.h"
+#include "calendar_years.h"
 
-#include "engine/civil.h"
-#include "engine/date_operations.h"
+#include "civil.h"
+#include "orvanta/engine/date_operations.h"
 
 namespace orvanta {
 

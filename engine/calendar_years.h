@@ -5,8 +5,8 @@
 // start (Fiscal). Consecutive anchors give consecutive years.
 #pragma once
 
-#include "engine/calendar_settings.h"
-#include "engine/date.h"
+#include "orvanta/engine/calendar_settings.h"
+#include "orvanta/engine/date.h"
 
 namespace orvanta {
 

@@ -4,8 +4,8 @@
 
 #include <chrono>
 
-#include "engine/date.h"
-#include "engine/date_operations.h"
+#include "orvanta/engine/date.h"
+#include "orvanta/engine/date_operations.h"
 
 namespace orvanta::civil {
 

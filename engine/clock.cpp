@@ -1,4 +1,4 @@
-#include "engine/clock.h"
+#include "orvanta/engine/clock.h"
 
 #include <ctime>
 

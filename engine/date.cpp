@@ -1,4 +1,4 @@
-#include "engine/date.h"
+#include "orvanta/engine/date.h"
 
 #include <cmath>
 #include <cstdint>

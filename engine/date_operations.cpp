@@ -1,4 +1,4 @@
-#include "engine/date_operations.h"
+#include "orvanta/engine/date_operations.h"
 
 #include <langinfo.h>
 

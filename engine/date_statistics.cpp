@@ -1,4 +1,4 @@
-#include "engine/date_statistics.h"
+#include "orvanta/engine/date_statistics.h"
 
 #include <algorithm>
 

@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
-#include "engine/calendar_settings.h"
-#include "engine/calendar_years.h"
-#include "engine/civil.h"
-#include "engine/date.h"
-#include "engine/date_operations.h"
-#include "engine/date_statistics.h"
+#include "calendar_years.h"
+#include "civil.h"
+#include "orvanta/engine/calendar_settings.h"
+#include "orvanta/engine/date.h"
+#include "orvanta/engine/date_operations.h"
+#include "orvanta/engine/date_statistics.h"
 
 namespace orvanta {
 

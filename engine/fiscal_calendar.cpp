@@ -1,7 +1,7 @@
 // Fiscal calendar: years of whole weeks split into months of 4 or 5 weeks
 // (4-4-5, 4-5-4 or 5-4-4 in each 13-week quarter) or 13 periods of 4 weeks.
-#include "engine/day_context.h"
-#include "engine/fiscal_layout.h"
+#include "day_context.h"
+#include "orvanta/engine/fiscal_layout.h"
 
 namespace orvanta {
 namespace {

@@ -1,13 +1,13 @@
-#include "engine/holiday_calendar.h"
+#include "orvanta/engine/holiday_calendar.h"
 
 #include <algorithm>
 #include <optional>
 #include <vector>
 
-#include "engine/civil.h"
-#include "engine/date_operations.h"
-#include "engine/holiday_key_set.h"
-#include "engine/work_day_counter.h"
+#include "civil.h"
+#include "holiday_key_set.h"
+#include "orvanta/engine/date_operations.h"
+#include "work_day_counter.h"
 
 namespace orvanta {
 namespace {

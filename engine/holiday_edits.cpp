@@ -1,9 +1,9 @@
-#include "engine/holiday_edits.h"
+#include "orvanta/engine/holiday_edits.h"
 
 #include <string>
 
-#include "engine/date_operations.h"
-#include "engine/holiday_year_labels.h"
+#include "holiday_year_labels.h"
+#include "orvanta/engine/date_operations.h"
 
 namespace orvanta {
 

@@ -1,7 +1,7 @@
-#include "engine/holiday_text.h"
+#include "orvanta/engine/holiday_text.h"
 
-#include "engine/date_operations.h"
-#include "engine/holiday_year_labels.h"
+#include "holiday_year_labels.h"
+#include "orvanta/engine/date_operations.h"
 
 namespace orvanta {
 namespace {

@@ -8,8 +8,8 @@
 #include <array>
 #include <climits>
 
-#include "engine/day_context.h"
-#include "engine/fiscal_layout.h"
+#include "day_context.h"
+#include "orvanta/engine/fiscal_layout.h"
 
 namespace orvanta {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/day_context.h"
+#include "day_context.h"
 
 namespace orvanta {
 namespace {

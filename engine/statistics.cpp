@@ -1,8 +1,8 @@
-#include "engine/statistics.h"
+#include "orvanta/engine/statistics.h"
 
 #include <iterator>
 
-#include "engine/day_context.h"
+#include "day_context.h"
 
 namespace orvanta {
 namespace {

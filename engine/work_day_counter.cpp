@@ -1,8 +1,8 @@
-#include "engine/work_day_counter.h"
+#include "work_day_counter.h"
 
 #include <bit>
 
-#include "engine/civil.h"
+#include "civil.h"
 
 namespace orvanta {
 namespace {

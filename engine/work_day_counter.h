@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "date.h"
+#include "orvanta/engine/date.h"
 
 namespace orvanta {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/date.h"
-#include "engine/holiday_calendar.h"
-#include "engine/holiday_edits.h"
+#include "orvanta/engine/date.h"
+#include "orvanta/engine/holiday_calendar.h"
+#include "orvanta/engine/holiday_edits.h"
 #include "support/holiday_text_scan.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <string_view>
 
 #include "control/option_names.h"
-#include "engine/calendar_names.h"
-#include "menu/holiday_commands.h"
-#include "menu/holiday_marks.h"
-#include "menu/menu_items.h"
-#include "menu/option_commands.h"
-#include "menu/today_command.h"
+#include "holiday_commands.h"
+#include "holiday_marks.h"
+#include "menu_items.h"
+#include "option_commands.h"
+#include "orvanta/engine/calendar_names.h"
+#include "today_command.h"
 #include "toolkit/rounding.h"
 
 namespace orvanta::menu {

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "control/option_names.h"
-#include "engine/calendar_names.h"
-#include "engine/calendar_settings.h"
+#include "orvanta/engine/calendar_names.h"
+#include "orvanta/engine/calendar_settings.h"
 
 namespace orvanta::menu {
 namespace {

@@ -1,10 +1,10 @@
-#include "menu/holiday_commands.h"
+#include "holiday_commands.h"
 
 #include <string>
 #include <string_view>
 
-#include "engine/holiday_edits.h"
-#include "menu/menu_items.h"
+#include "menu_items.h"
+#include "orvanta/engine/holiday_edits.h"
 
 namespace orvanta::menu {
 namespace {

@@ -1,6 +1,6 @@
-#include "menu/holiday_marks.h"
+#include "holiday_marks.h"
 
-#include "engine/date_operations.h"
+#include "orvanta/engine/date_operations.h"
 
 namespace orvanta::menu {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/date.h"
-#include "engine/holiday_text.h"
+#include "orvanta/engine/date.h"
+#include "orvanta/engine/holiday_text.h"
 
 namespace orvanta::menu {
 

@@ -1,10 +1,10 @@
-#include "menu/option_commands.h"
+#include "option_commands.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "menu/menu_items.h"
+#include "menu_items.h"
 namespace orvanta::menu {
 namespace {
 

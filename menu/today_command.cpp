@@ -1,11 +1,11 @@
-#include "menu/today_command.h"
+#include "today_command.h"
 
 #include <optional>
 #include <utility>
 
-#include "engine/date_operations.h"
-#include "engine/statistics.h"
-#include "menu/menu_items.h"
+#include "menu_items.h"
+#include "orvanta/engine/date_operations.h"
+#include "orvanta/engine/statistics.h"
 #include "view/calendar_lists.h"
 
 namespace orvanta::menu {

@@ -9,8 +9,8 @@
 
 #include "control/dispatch_table.h"
 #include "control/option_names.h"
-#include "engine/calendar_names.h"
-#include "pages/page_numbers.h"
+#include "orvanta/engine/calendar_names.h"
+#include "page_numbers.h"
 #include "toolkit/variant.h"
 
 namespace orvanta::pages {

@@ -1,4 +1,4 @@
-#include "pages/page_numbers.h"
+#include "page_numbers.h"
 
 #include <charconv>
 #include <limits>

@@ -5,8 +5,8 @@
 #include <cctype>
 #include <string>
 
-#include "engine/calendar_names.h"
-#include "engine/fiscal_layout.h"
+#include "orvanta/engine/calendar_names.h"
+#include "orvanta/engine/fiscal_layout.h"
 
 namespace orvanta::view {
 

@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "engine/date_operations.h"
+#include "orvanta/engine/date_operations.h"
+#include "redraw_pause.h"
 #include "view/calendar_lists.h"
 #include "view/calendar_view.h"
 #include "view/month_grid.h"
-#include "view/redraw_pause.h"
-#include "view/week_numbers.h"
+#include "week_numbers.h"
 
 namespace orvanta::view {
 

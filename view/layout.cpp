@@ -3,10 +3,10 @@
 // are single precision.
 #include <string>
 
+#include "redraw_pause.h"
 #include "view/calendar_view.h"
 #include "view/layout_rules.h"
 #include "view/month_grid.h"
-#include "view/redraw_pause.h"
 
 namespace orvanta::view {
 

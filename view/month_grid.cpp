@@ -1,7 +1,7 @@
 #include "view/month_grid.h"
 
-#include "engine/date_operations.h"
-#include "engine/fiscal_layout.h"
+#include "orvanta/engine/date_operations.h"
+#include "orvanta/engine/fiscal_layout.h"
 
 namespace orvanta::view {
 

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/calendar_functions.h"
-#include "engine/date_operations.h"
-#include "engine/statistics.h"
+#include "orvanta/engine/calendar_functions.h"
+#include "orvanta/engine/date_operations.h"
+#include "orvanta/engine/statistics.h"
 #include "view/calendar_lists.h"
 #include "view/calendar_view.h"
 

@@ -6,10 +6,10 @@
 // A click on another cell arrives as LeaveCell, EnterCell, Click: the enter
 // step already moves the date to the clicked day (NewDateSelected False),
 // and the click selects it again with the clicked flag (True) and redraws.
-#include "engine/date_operations.h"
+#include "orvanta/engine/date_operations.h"
+#include "redraw_pause.h"
 #include "view/calendar_view.h"
 #include "view/month_grid.h"
-#include "view/redraw_pause.h"
 
 namespace orvanta::view {
 

@@ -1,7 +1,7 @@
-#include "view/week_numbers.h"
+#include "week_numbers.h"
 
-#include "engine/calendar_functions.h"
-#include "engine/date_operations.h"
+#include "orvanta/engine/calendar_functions.h"
+#include "orvanta/engine/date_operations.h"
 
 namespace orvanta::view {
 

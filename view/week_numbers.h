@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "engine/calendar_settings.h"
+#include "orvanta/engine/calendar_settings.h"
 #include "view/month_grid.h"
 
 namespace orvanta::view {

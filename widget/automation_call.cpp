@@ -1,11 +1,11 @@
-#include "widget/automation_call.h"
+#include "automation_call.h"
 
 #include <span>
 #include <string>
 #include <vector>
 
 #include "control/dispatch_table.h"
-#include "widget/qt_values.h"
+#include "qt_values.h"
 
 namespace orvanta::widget {
 namespace {

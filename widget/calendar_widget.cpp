@@ -9,13 +9,13 @@
 #include <string_view>
 
 #include "assembly/placed_control.h"
-#include "engine/clock.h"
+#include "automation_call.h"
+#include "design_mode.h"
+#include "orvanta/engine/clock.h"
+#include "placement.h"
+#include "qt_values.h"
 #include "toolkit/qt/qt_widgets.h"
 #include "view/layout_rules.h"
-#include "widget/automation_call.h"
-#include "widget/design_mode.h"
-#include "widget/placement.h"
-#include "widget/qt_values.h"
 
 namespace orvanta {
 namespace {

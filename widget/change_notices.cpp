@@ -1,4 +1,4 @@
-#include "widget/change_notices.h"
+#include "change_notices.h"
 
 #include <QByteArray>
 #include <QMetaObject>
@@ -7,9 +7,9 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/date_operations.h"
-#include "engine/statistics.h"
 #include "orvanta/calendar_widget.h"
+#include "orvanta/engine/date_operations.h"
+#include "orvanta/engine/statistics.h"
 
 namespace orvanta::widget {
 namespace {

@@ -1,4 +1,4 @@
-#include "widget/design_mode.h"
+#include "design_mode.h"
 
 #include <QEvent>
 #include <QList>

@@ -1,12 +1,12 @@
-#include "widget/face_access.h"
+#include "face_access.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLocale>
 #include <string_view>
 
+#include "qt_values.h"
 #include "toolkit/qt/qt_widgets.h"
-#include "widget/qt_values.h"
 
 namespace orvanta::widget {
 namespace {

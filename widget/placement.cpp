@@ -1,4 +1,4 @@
-#include "widget/placement.h"
+#include "placement.h"
 
 #include <QKeyEvent>
 #include <QMetaObject>
@@ -7,10 +7,10 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "face_access.h"
+#include "qt_values.h"
 #include "toolkit/qt/qt_widgets.h"
 #include "toolkit/qt/system_colours.h"
-#include "widget/face_access.h"
-#include "widget/qt_values.h"
 
 namespace orvanta {
 

@@ -22,11 +22,11 @@
 #include <utility>
 
 #include "assembly/qt/qt_placed_control.h"
+#include "change_notices.h"
 #include "control/mirt_ctl.h"
-#include "engine/clock.h"
 #include "orvanta/calendar_widget.h"
+#include "orvanta/engine/clock.h"
 #include "toolkit/qt/qt_backend.h"
-#include "widget/change_notices.h"
 
 namespace orvanta {
 

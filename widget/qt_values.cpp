@@ -1,4 +1,4 @@
-#include "widget/qt_values.h"
+#include "qt_values.h"
 
 #include <QMetaType>
 #include <QString>

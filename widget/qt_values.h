@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/date.h"
+#include "orvanta/engine/date.h"
 #include "toolkit/geometry.h"
 #include "toolkit/variant.h"
 

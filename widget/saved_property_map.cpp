@@ -1,4 +1,4 @@
-#include "widget/saved_property_map.h"
+#include "saved_property_map.h"
 
 #include <QMetaType>
 #include <QString>
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "control/saved_properties.h"
-#include "widget/qt_values.h"
+#include "qt_values.h"
 
 namespace orvanta::widget {
 namespace {

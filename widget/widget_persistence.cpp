@@ -2,11 +2,11 @@
 // a map read back as ReadProperties reads a form.
 #include <optional>
 
-#include "engine/date_operations.h"
 #include "orvanta/calendar_widget.h"
+#include "orvanta/engine/date_operations.h"
+#include "placement.h"
+#include "saved_property_map.h"
 #include "view/calendar_view.h"
-#include "widget/placement.h"
-#include "widget/saved_property_map.h"
 
 namespace orvanta {
 

@@ -12,10 +12,10 @@
 
 #include "control/mirt_ctl.h"
 #include "control/property_table.h"
-#include "engine/statistics_fields.h"
 #include "orvanta/calendar_widget.h"
-#include "widget/placement.h"
-#include "widget/qt_values.h"
+#include "orvanta/engine/statistics_fields.h"
+#include "placement.h"
+#include "qt_values.h"
 
 namespace orvanta {
 namespace {

@@ -1,4 +1,4 @@
-#include "apps/demo/demo_app.h"
+#include "demo_app.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "apps/common/safe_file.h"
-#include "apps/demo/demo_window.h"
+#include "demo_window.h"
 
 namespace orvanta::demo {
 namespace {

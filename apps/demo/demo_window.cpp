@@ -1,4 +1,4 @@
-#include "apps/demo/demo_window.h"
+#include "demo_window.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "apps/demo/form_json.h"
-#include "apps/demo/property_editor.h"
-#include "apps/demo/statistics_panel.h"
+#include "form_json.h"
+#include "property_editor.h"
+#include "statistics_panel.h"
 
 namespace orvanta::demo {
 namespace {

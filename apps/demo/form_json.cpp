@@ -1,4 +1,4 @@
-#include "apps/demo/form_json.h"
+#include "form_json.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 // orvanta-demo: one calendar control on a form, with its statistics, its
 // events and a property editor.
-#include "apps/demo/demo_app.h"
+#include "demo_app.h"
 
 int main(int argc, char** argv) {
   return orvanta::demo::RunDemo(argc, argv);

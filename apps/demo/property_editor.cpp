@@ -1,4 +1,4 @@
-#include "apps/demo/property_editor.h"
+#include "property_editor.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "apps/demo/value_text.h"
+#include "value_text.h"
 
 namespace orvanta::demo {
 namespace {

@@ -1,11 +1,11 @@
-#include "apps/demo/statistics_panel.h"
+#include "statistics_panel.h"
 
 #include <orvanta/calendar_widget.h>
 
 #include <QHeaderView>
 #include <QMetaProperty>
 
-#include "apps/demo/value_text.h"
+#include "value_text.h"
 
 namespace orvanta::demo {
 

@@ -1,4 +1,4 @@
-#include "apps/demo/value_text.h"
+#include "value_text.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "apps/orvanta/argument_scanner.h"
+#include "argument_scanner.h"
 
 #include <algorithm>
 #include <charconv>

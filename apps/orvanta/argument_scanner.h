@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "apps/orvanta/command.h"
+#include "command.h"
 
 namespace orvanta::cli {
 

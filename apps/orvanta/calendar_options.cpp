@@ -1,10 +1,10 @@
-#include "apps/orvanta/calendar_options.h"
+#include "calendar_options.h"
 
 #include <array>
 #include <optional>
 
 #include "control/option_names.h"
-#include "engine/calendar_names.h"
+#include "orvanta/engine/calendar_names.h"
 
 namespace orvanta::cli {
 

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "apps/orvanta/argument_scanner.h"
-#include "engine/calendar_settings.h"
+#include "argument_scanner.h"
+#include "orvanta/engine/calendar_settings.h"
 
 namespace orvanta::cli {
 

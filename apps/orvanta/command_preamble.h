@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string_view>
 
-#include "apps/orvanta/argument_scanner.h"
-#include "apps/orvanta/command.h"
+#include "argument_scanner.h"
+#include "command.h"
 
 namespace orvanta::cli {
 

@@ -1,10 +1,10 @@
-#include "apps/orvanta/csv_writer.h"
+#include "csv_writer.h"
 
 #include <algorithm>
 #include <string>
 
-#include "apps/orvanta/stats_fields.h"
-#include "apps/orvanta/text_format.h"
+#include "stats_fields.h"
+#include "text_format.h"
 
 namespace orvanta::cli {
 

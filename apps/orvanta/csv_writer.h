@@ -5,8 +5,8 @@
 
 #include <cstddef>
 
-#include "apps/orvanta/output_buffer.h"
-#include "apps/orvanta/stats_writer.h"
+#include "output_buffer.h"
+#include "stats_writer.h"
 
 namespace orvanta::cli {
 

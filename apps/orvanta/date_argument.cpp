@@ -1,10 +1,10 @@
-#include "apps/orvanta/date_argument.h"
+#include "date_argument.h"
 
 #include <optional>
 #include <string>
 
-#include "apps/orvanta/argument_scanner.h"
-#include "apps/orvanta/command.h"
+#include "argument_scanner.h"
+#include "command.h"
 
 namespace orvanta::cli {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "engine/date.h"
+#include "orvanta/engine/date.h"
 
 namespace orvanta::cli {
 

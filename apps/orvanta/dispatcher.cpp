@@ -1,15 +1,15 @@
-#include "apps/orvanta/dispatcher.h"
+#include "dispatcher.h"
 
 #include <array>
 #include <ostream>
 
-#include "apps/orvanta/argument_scanner.h"
-#include "apps/orvanta/host_command.h"
-#include "apps/orvanta/show_command.h"
-#include "apps/orvanta/stats_command.h"
-#include "apps/orvanta/typelib_command.h"
-#include "apps/orvanta/work_day_arithmetic_commands.h"
-#include "apps/orvanta/work_day_commands.h"
+#include "argument_scanner.h"
+#include "host_command.h"
+#include "show_command.h"
+#include "stats_command.h"
+#include "typelib_command.h"
+#include "work_day_arithmetic_commands.h"
+#include "work_day_commands.h"
 
 namespace orvanta::cli {
 

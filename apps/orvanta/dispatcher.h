@@ -5,7 +5,7 @@
 #include <iosfwd>
 #include <span>
 
-#include "apps/orvanta/command.h"
+#include "command.h"
 
 namespace orvanta::cli {
 

@@ -1,4 +1,4 @@
-#include "apps/orvanta/host_command.h"
+#include "host_command.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,11 +12,11 @@
 #include <string>
 
 #include "apps/common/form_file.h"
-#include "apps/orvanta/argument_scanner.h"
-#include "apps/orvanta/command_preamble.h"
-#include "apps/orvanta/date_argument.h"
-#include "apps/orvanta/host/console.h"
+#include "argument_scanner.h"
+#include "command_preamble.h"
 #include "control/saved_properties.h"
+#include "date_argument.h"
+#include "host/console.h"
 
 namespace orvanta::cli {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <iosfwd>
 
-#include "apps/orvanta/command.h"
+#include "command.h"
 
 namespace orvanta::cli {
 

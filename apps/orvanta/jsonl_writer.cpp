@@ -1,6 +1,6 @@
-#include "apps/orvanta/jsonl_writer.h"
+#include "jsonl_writer.h"
 
-#include "apps/orvanta/text_format.h"
+#include "text_format.h"
 
 namespace orvanta::cli {
 

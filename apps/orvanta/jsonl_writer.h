@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "apps/common/json_writer.h"
-#include "apps/orvanta/output_buffer.h"
-#include "apps/orvanta/stats_fields.h"
-#include "apps/orvanta/stats_writer.h"
+#include "output_buffer.h"
+#include "stats_fields.h"
+#include "stats_writer.h"
 
 namespace orvanta::cli {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "apps/orvanta/command.h"
-#include "apps/orvanta/dispatcher.h"
+#include "command.h"
+#include "dispatcher.h"
 
 int main(int argc, char** argv) {
   using orvanta::cli::kAllAnswered;

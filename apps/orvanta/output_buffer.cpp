@@ -1,9 +1,9 @@
-#include "apps/orvanta/output_buffer.h"
+#include "output_buffer.h"
 
 #include <algorithm>
 #include <ostream>
 
-#include "apps/orvanta/command.h"
+#include "command.h"
 
 namespace orvanta::cli {
 

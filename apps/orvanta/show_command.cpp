@@ -1,4 +1,4 @@
-#include "apps/orvanta/show_command.h"
+#include "show_command.h"
 
 #include <unistd.h>
 
@@ -9,12 +9,12 @@
 #include <ostream>
 #include <string>
 
-#include "apps/orvanta/argument_scanner.h"
-#include "apps/orvanta/calendar_options.h"
-#include "apps/orvanta/command_preamble.h"
-#include "apps/orvanta/date_argument.h"
+#include "argument_scanner.h"
 #include "assembly/placed_control.h"
+#include "calendar_options.h"
+#include "command_preamble.h"
 #include "control/mirt_ctl.h"
+#include "date_argument.h"
 #include "toolkit/headless/headless_backend.h"
 #include "view/calendar_view.h"
 

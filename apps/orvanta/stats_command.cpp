@@ -1,4 +1,4 @@
-#include "apps/orvanta/stats_command.h"
+#include "stats_command.h"
 
 #include <array>
 #include <memory>
@@ -6,14 +6,14 @@
 #include <ostream>
 #include <string>
 
-#include "apps/orvanta/argument_scanner.h"
-#include "apps/orvanta/calendar_options.h"
-#include "apps/orvanta/command_preamble.h"
-#include "apps/orvanta/csv_writer.h"
-#include "apps/orvanta/date_argument.h"
-#include "apps/orvanta/jsonl_writer.h"
-#include "apps/orvanta/output_buffer.h"
-#include "engine/statistics.h"
+#include "argument_scanner.h"
+#include "calendar_options.h"
+#include "command_preamble.h"
+#include "csv_writer.h"
+#include "date_argument.h"
+#include "jsonl_writer.h"
+#include "orvanta/engine/statistics.h"
+#include "output_buffer.h"
 
 namespace orvanta::cli {
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "apps/orvanta/command.h"
-#include "engine/calendar_settings.h"
-#include "engine/date.h"
+#include "command.h"
+#include "orvanta/engine/calendar_settings.h"
+#include "orvanta/engine/date.h"
 
 namespace orvanta::cli {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "engine/statistics_fields.h"
+#include "orvanta/engine/statistics_fields.h"
 
 namespace orvanta::cli {
 

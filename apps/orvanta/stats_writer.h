@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "engine/date.h"
-#include "engine/date_statistics.h"
+#include "orvanta/engine/date.h"
+#include "orvanta/engine/date_statistics.h"
 
 namespace orvanta::cli {
 

@@ -1,4 +1,4 @@
-#include "apps/orvanta/text_format.h"
+#include "text_format.h"
 
 #include <algorithm>
 #include <charconv>

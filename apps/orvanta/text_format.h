@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "apps/common/json_writer.h"
-#include "engine/date.h"
+#include "orvanta/engine/date.h"
 
 namespace orvanta::cli {
 

@@ -1,4 +1,4 @@
-#include "apps/orvanta/typelib_command.h"
+#include "typelib_command.h"
 
 #include <optional>
 #include <ostream>
@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "apps/common/json_writer.h"
-#include "apps/orvanta/argument_scanner.h"
-#include "apps/orvanta/command_preamble.h"
+#include "argument_scanner.h"
+#include "command_preamble.h"
 #include "control/type_library.h"
 
 namespace orvanta::cli {

@@ -4,7 +4,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "apps/orvanta/command.h"
+#include "command.h"
 
 namespace orvanta::cli {
 

@@ -1,15 +1,15 @@
-#include "apps/orvanta/work_day_commands.h"
+#include "work_day_commands.h"
 
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "apps/orvanta/argument_scanner.h"
-#include "apps/orvanta/command_preamble.h"
-#include "apps/orvanta/date_argument.h"
-#include "apps/orvanta/output_buffer.h"
-#include "engine/holiday_calendar.h"
+#include "argument_scanner.h"
+#include "command_preamble.h"
+#include "date_argument.h"
+#include "orvanta/engine/holiday_calendar.h"
+#include "output_buffer.h"
 
 namespace orvanta::cli {
 namespace {

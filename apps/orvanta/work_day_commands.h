@@ -5,7 +5,7 @@
 #include <iosfwd>
 #include <string_view>
 
-#include "apps/orvanta/command.h"
+#include "command.h"
 
 namespace orvanta::cli {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "control/mirt_ctl.h"
-#include "engine/clock.h"
-#include "engine/date.h"
+#include "orvanta/engine/clock.h"
+#include "orvanta/engine/date.h"
 #include "tests/support/control_state_access.h"
 #include "tests/support/date_printer.h"
 

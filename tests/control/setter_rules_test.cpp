@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "control/dispatch_table.h"
-#include "engine/date_operations.h"
-#include "engine/statistics.h"
+#include "orvanta/engine/date_operations.h"
+#include "orvanta/engine/statistics.h"
 #include "tests/control/control_harness.h"
 
 namespace orvanta::control {

@@ -1,6 +1,6 @@
 // The small calendar operations: the first day of a year, weekday ordinals,
 // the n-th weekday of a month and the day lowered into its month.
-#include "engine/calendar_functions.h"
+#include "orvanta/engine/calendar_functions.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <climits>
 #include <vector>
 
-#include "engine/calendar_settings.h"
-#include "engine/date_operations.h"
+#include "orvanta/engine/calendar_settings.h"
+#include "orvanta/engine/date_operations.h"
 #include "tests/engine/sweep_support.h"
 #include "tests/engine/test_support.h"
 

@@ -1,6 +1,6 @@
 // Date primitives: the serial and automation forms, ISO text, day and month
 // arithmetic, the month-day-year texts, weekday names and the clock.
-#include "engine/date.h"
+#include "orvanta/engine/date.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <limits>
 #include <string>
 
-#include "engine/clock.h"
-#include "engine/date_operations.h"
+#include "orvanta/engine/clock.h"
+#include "orvanta/engine/date_operations.h"
 #include "tests/engine/test_support.h"
 
 namespace orvanta {

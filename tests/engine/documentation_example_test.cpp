@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/calendar_functions.h"
-#include "engine/calendar_settings.h"
-#include "engine/clock.h"
-#include "engine/date.h"
-#include "engine/date_operations.h"
-#include "engine/date_statistics.h"
-#include "engine/holiday_calendar.h"
-#include "engine/holiday_edits.h"
-#include "engine/holiday_text.h"
-#include "engine/statistics.h"
+#include "orvanta/engine/calendar_functions.h"
+#include "orvanta/engine/calendar_settings.h"
+#include "orvanta/engine/clock.h"
+#include "orvanta/engine/date.h"
+#include "orvanta/engine/date_operations.h"
+#include "orvanta/engine/date_statistics.h"
+#include "orvanta/engine/holiday_calendar.h"
+#include "orvanta/engine/holiday_edits.h"
+#include "orvanta/engine/holiday_text.h"
+#include "orvanta/engine/statistics.h"
 #include "tests/engine/test_support.h"
 
 namespace orvanta {

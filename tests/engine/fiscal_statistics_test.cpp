@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/statistics.h"
+#include "orvanta/engine/statistics.h"
 #include "support/iso_week_date.h"
 #include "tests/engine/reference_calendar.h"
 #include "tests/engine/test_support.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/date_operations.h"
-#include "engine/holiday_calendar.h"
-#include "engine/holiday_edits.h"
+#include "orvanta/engine/date_operations.h"
+#include "orvanta/engine/holiday_calendar.h"
+#include "orvanta/engine/holiday_edits.h"
 #include "support/date_printer.h"
 #include "support/holiday_text_scan.h"
 #include "support/long_year_labels.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/statistics.h"
+#include "orvanta/engine/statistics.h"
 #include "tests/engine/test_support.h"
 
 namespace orvanta {

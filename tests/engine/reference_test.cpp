@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/statistics.h"
+#include "orvanta/engine/statistics.h"
 #include "tests/engine/reference_calendar.h"
 #include "tests/engine/sweep_support.h"
 #include "tests/engine/test_support.h"

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <vector>
 
-#include "engine/statistics.h"
+#include "orvanta/engine/statistics.h"
 #include "tests/engine/test_support.h"
 
 namespace orvanta {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/date.h"
-#include "engine/statistics.h"
+#include "orvanta/engine/date.h"
+#include "orvanta/engine/statistics.h"
 #include "tests/engine/test_support.h"
 
 namespace orvanta::test {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/calendar_settings.h"
-#include "engine/date_statistics.h"
+#include "orvanta/engine/calendar_settings.h"
+#include "orvanta/engine/date_statistics.h"
 #include "tests/engine/reference_calendar.h"
 
 namespace orvanta::test {

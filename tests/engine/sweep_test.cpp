@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/calendar_settings.h"
+#include "orvanta/engine/calendar_settings.h"
 #include "tests/engine/sweep_support.h"
 #include "tests/engine/test_support.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/calendar_settings.h"
-#include "engine/date.h"
-#include "engine/date_statistics.h"
+#include "orvanta/engine/calendar_settings.h"
+#include "orvanta/engine/date.h"
+#include "orvanta/engine/date_statistics.h"
 #include "tests/support/date_printer.h"
 
 namespace orvanta::test {

@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "engine/holiday_calendar.h"
+#include "orvanta/engine/holiday_calendar.h"
 #include "support/long_year_labels.h"
 #include "tests/engine/test_support.h"
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "engine/date_operations.h"
-#include "engine/holiday_calendar.h"
-#include "engine/holiday_edits.h"
+#include "orvanta/engine/date_operations.h"
+#include "orvanta/engine/holiday_calendar.h"
+#include "orvanta/engine/holiday_edits.h"
 
 namespace orvanta::menu {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "apps/orvanta/host/console.h"
-#include "engine/clock.h"
+#include "orvanta/engine/clock.h"
 
 namespace orvanta::testing {
 

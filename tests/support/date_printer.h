@@ -5,7 +5,7 @@
 
 #include <iosfwd>
 
-#include "engine/date.h"
+#include "orvanta/engine/date.h"
 
 namespace orvanta {
 

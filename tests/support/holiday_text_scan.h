@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/date.h"
-#include "engine/date_operations.h"
+#include "orvanta/engine/date.h"
+#include "orvanta/engine/date_operations.h"
 
 namespace orvanta::testing {
 

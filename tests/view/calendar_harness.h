@@ -10,9 +10,9 @@
 
 #include "assembly/placed_control.h"
 #include "control/mirt_ctl.h"
-#include "engine/clock.h"
-#include "engine/date.h"
-#include "engine/date_operations.h"
+#include "orvanta/engine/clock.h"
+#include "orvanta/engine/date.h"
+#include "orvanta/engine/date_operations.h"
 #include "tests/support/date_printer.h"
 #include "toolkit/headless/headless_backend.h"
 #include "view/calendar_view.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/date_operations.h"
-#include "engine/statistics.h"
+#include "orvanta/engine/date_operations.h"
+#include "orvanta/engine/statistics.h"
 #include "tests/support/date_printer.h"
 #include "view/calendar_lists.h"
 #include "view/layout_rules.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/statistics.h"
+#include "orvanta/engine/statistics.h"
 #include "support/iso_week_date.h"
 #include "tests/view/calendar_harness.h"
 #include "view/week_numbers.h"

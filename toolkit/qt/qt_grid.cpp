@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "qt_grid_view.h"
 #include "toolkit/events.h"
 #include "toolkit/qt/qt_backend.h"
-#include "toolkit/qt/qt_grid_view.h"
 #include "toolkit/qt/system_colours.h"
 
 namespace orvanta::toolkit::qt {

@@ -6,7 +6,7 @@
 #include <map>
 #include <utility>
 
-#include "toolkit/qt/qt_grid_view.h"
+#include "qt_grid_view.h"
 #include "toolkit/qt/qt_widgets.h"
 
 namespace orvanta::toolkit::qt {

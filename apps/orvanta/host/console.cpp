@@ -1,23 +1,23 @@
-#include "apps/orvanta/host/console.h"
+#include "console.h"
 
 #include <algorithm>
 #include <ostream>
 #include <vector>
 
+#include "../argument_scanner.h"
+#include "../command.h"
 #include "apps/common/form_file.h"
 #include "apps/common/json_text.h"
 #include "apps/common/json_writer.h"
-#include "apps/orvanta/argument_scanner.h"
-#include "apps/orvanta/command.h"
-#include "apps/orvanta/host/console_about.h"
-#include "apps/orvanta/host/console_menu.h"
-#include "apps/orvanta/host/console_page.h"
-#include "apps/orvanta/host/console_values.h"
 #include "assembly/placed_control.h"
+#include "console_about.h"
+#include "console_menu.h"
+#include "console_page.h"
+#include "console_values.h"
 #include "control/dispatch_table.h"
 #include "control/saved_properties.h"
-#include "engine/holiday_calendar.h"
 #include "menu/context_menu.h"
+#include "orvanta/engine/holiday_calendar.h"
 
 namespace orvanta::cli::host {
 namespace {

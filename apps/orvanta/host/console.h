@@ -12,7 +12,7 @@
 
 #include "assembly/placed_control.h"
 #include "control/mirt_ctl.h"
-#include "engine/clock.h"
+#include "orvanta/engine/clock.h"
 #include "toolkit/headless/headless_backend.h"
 #include "view/calendar_view.h"
 

@@ -1,4 +1,4 @@
-#include "apps/orvanta/host/console_about.h"
+#include "console_about.h"
 
 #include <utility>
 

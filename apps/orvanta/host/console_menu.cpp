@@ -1,11 +1,11 @@
-#include "apps/orvanta/host/console_menu.h"
+#include "console_menu.h"
 
 #include <optional>
 #include <vector>
 
+#include "../argument_scanner.h"
+#include "../command.h"
 #include "apps/common/json_writer.h"
-#include "apps/orvanta/argument_scanner.h"
-#include "apps/orvanta/command.h"
 
 namespace orvanta::cli::host {
 namespace {

@@ -1,10 +1,10 @@
-#include "apps/orvanta/host/console_page.h"
+#include "console_page.h"
 
 #include <array>
 
+#include "../argument_scanner.h"
+#include "../command.h"
 #include "apps/common/json_writer.h"
-#include "apps/orvanta/argument_scanner.h"
-#include "apps/orvanta/command.h"
 
 namespace orvanta::cli::host {
 namespace {

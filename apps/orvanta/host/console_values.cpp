@@ -1,13 +1,13 @@
-#include "apps/orvanta/host/console_values.h"
+#include "console_values.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
+#include "../command.h"
 #include "apps/common/json_text.h"
 #include "apps/common/json_writer.h"
-#include "apps/orvanta/command.h"
-#include "engine/date.h"
+#include "orvanta/engine/date.h"
 
 namespace orvanta::cli::host {
 namespace {

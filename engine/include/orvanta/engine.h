@@ -11,14 +11,14 @@
 //   // orvanta::ToIsoString(figures.BeginMonth) == "2024-04-28"
 #pragma once
 
-// Installed next to this file as orvanta/engine/*.h; in the source tree the
-// same names resolve from the repository root.
-#include "engine/calendar_functions.h"
-#include "engine/calendar_settings.h"
-#include "engine/clock.h"
-#include "engine/date.h"
-#include "engine/date_operations.h"
-#include "engine/date_statistics.h"
-#include "engine/holiday_calendar.h"
-#include "engine/holiday_text.h"
-#include "engine/statistics.h"
+// The public headers lie below this one, in orvanta/engine/, in the source
+// tree as where installed.
+#include "orvanta/engine/calendar_functions.h"
+#include "orvanta/engine/calendar_settings.h"
+#include "orvanta/engine/clock.h"
+#include "orvanta/engine/date.h"
+#include "orvanta/engine/date_operations.h"
+#include "orvanta/engine/date_statistics.h"
+#include "orvanta/engine/holiday_calendar.h"
+#include "orvanta/engine/holiday_text.h"
+#include "orvanta/engine/statistics.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/statistics.h"
+#include "orvanta/engine/statistics.h"
 #include "support/cli_outcome.h"
 
 namespace orvanta::cli {

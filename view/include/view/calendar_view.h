@@ -1,0 +1,143 @@
+// CalendarView: the calendar's face. It creates the six child controls
+// through a widget factory, lays them out, draws the heading and the day
+// grid from the control's state, and turns the user's input on the grid,
+// the lists and the spinners into moves of the selected date.
+//
+// The control owns every piece of state; the view keeps only its widgets
+// and what they show. It works on the control through the control's public
+// setters and its internal section (statistics, GridBusy guard, site).
+//
+// Children, by name: updnMonths and updnYears (spinners), cboMonths (a
+// drop-down list), cboYears (a list that also takes a typed year), HeadGrid
+// (1 x 7, the weekday heading), CalGrid (6 x 7, the days) and WeekGrid
+// (7 x 1: a blank corner beside the heading, then the week number of each
+// row of days; no width while ShowWeekNumbers is off).
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "control/mirt_ctl.h"
+#include "month_grid.h"
+#include "orvanta/engine/date.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/events.h"
+#include "toolkit/grid.h"
+#include "toolkit/spinner.h"
+#include "toolkit/widget_factory.h"
+
+namespace orvanta::view {
+
+class CalendarView final : public control::ViewOperations {
+ public:
+  // Creates and wires the children and attaches itself to the control. The
+  // control and the factory outlive the view.
+  CalendarView(control::MirtCtl& control, toolkit::WidgetFactory& factory);
+  ~CalendarView() override;
+  CalendarView(const CalendarView&) = delete;
+  CalendarView& operator=(const CalendarView&) = delete;
+
+  // --- What the control asks of its view.
+  // Places the children for the control's scale size, sizes the grid cells,
+  // colours the heading and writes the weekday names.
+  void ArrangeControls() override;
+  // The weekday names for FirstDayOfWeek, as many letters as fit.
+  void RefreshHeading() override;
+  // Draws the month or period of DateSelected, reselects both lists and puts
+  // the current cell on the date; with recompute, reloads the month list and
+  // recomputes the statistics first (DateRangeError passes to the caller).
+  void RefreshGrid(bool recompute) override;
+  void LoadMonthList() override;
+  // Fills the year list with 2 x span + 1 years around year and selects
+  // year's entry (or the nearer end).
+  void LoadYearList(int year, int span) override;
+  std::optional<std::pair<int, int>> ListedYears() const override;
+  void FocusDayGrid() override;
+  // Both read the control's flag: the week column takes its width from the
+  // grids and the face is laid out again; today's mark needs a redraw only.
+  // Neither draws before the control is shown.
+  void SetShowWeekNumbers(bool show) override;
+  void SetShowToday(bool show) override;
+
+  // --- The children, for hosts and tests.
+  const toolkit::Spinner& UpdnMonths() const { return *updnMonths_; }
+  const toolkit::ComboBox& CboMonths() const { return *cboMonths_; }
+  const toolkit::Spinner& UpdnYears() const { return *updnYears_; }
+  const toolkit::ComboBox& CboYears() const { return *cboYears_; }
+  const toolkit::Grid& HeadGrid() const { return *headGrid_; }
+  const toolkit::Grid& CalGrid() const { return *calGrid_; }
+  const toolkit::Grid& WeekGrid() const { return *weekGrid_; }
+  // The week number of each row as last drawn while ShowWeekNumbers was on
+  // (zeros before).
+  const std::array<int, kGridRows>& WeekNumbers() const { return weekNumbers_; }
+  // A child by its name; nullptr for any other name.
+  const toolkit::Widget* Child(std::string_view name) const;
+
+  // Called with the button alone when a mouse button is released over
+  // HeadGrid, CalGrid or WeekGrid; the context menu installs itself here.
+  std::function<void(int button)> gridMouseUp;
+
+ private:
+  enum class Direction { Forward = 0, Back = 1 };
+  enum class Unit { Month = 0, Year = 2 };
+
+  void WireEvents();
+
+  // Layout and heading (layout.cpp).
+  void FormatHeadGrid();
+  void FormatCalGrid();
+  // Rows beside the heading and the day grid's rows, in the heading's
+  // colours; nothing while the column is off.
+  void FormatWeekGrid();
+
+  // Grid rendering (grid_rendering.cpp).
+  void ShowMonthEntry(int entry);
+  // Selects the year's entry of the year box, or shows the year as text with
+  // no entry selected when it is not listed.
+  void ShowYearInBox(int year);
+  // Puts both lists back on what the grid shows, raising nothing the
+  // control would act on.
+  void RestoreMonthList();
+  void RestoreYearBox();
+  void ShowWeekNumbers(const MonthGrid& monthGrid);
+
+  // Navigation (navigation.cpp).
+  void SelectDayMonthYear(int day, int month, int year);
+  void SkipMonthOrYear(Direction direction, Unit unit);
+  void ApplyTypedYear();
+  bool ChooseFiscalPeriod(int entry);
+  void CboMonthsClick();
+  void CboYearsClick();
+  void CboYearsChange();
+  void CboYearsKeyPress(int& keyAscii);
+  void CboYearsLostFocus();
+  void CalGridKeyUp(const toolkit::KeyEvent& key);
+
+  // Selection on the grid (selection.cpp).
+  bool InListedYears(Date d) const;
+  void CalGridLeaveCell();
+  void CalGridEnterCell();
+  void CalGridClick();
+
+  control::MirtCtl& control_;
+  std::unique_ptr<toolkit::Spinner> updnMonths_;
+  std::unique_ptr<toolkit::ComboBox> cboMonths_;
+  std::unique_ptr<toolkit::Spinner> updnYears_;
+  std::unique_ptr<toolkit::ComboBox> cboYears_;
+  std::unique_ptr<toolkit::Grid> headGrid_;
+  std::unique_ptr<toolkit::Grid> calGrid_;
+  std::unique_ptr<toolkit::Grid> weekGrid_;
+
+  // What the lists show for the grid last drawn, so that a refused choice
+  // can be put back: the month entry (-1 before the first redraw) and the
+  // year (0 before the year list is first filled).
+  int shownMonthEntry_ = -1;
+  int shownYear_ = 0;
+  std::array<int, kGridRows> weekNumbers_{};
+};
+
+}  // namespace orvanta::view

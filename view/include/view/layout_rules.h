@@ -1,0 +1,92 @@
+// The arithmetic of the layout and the heading, in the single precision the
+// layout works in. Pure functions.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "orvanta/engine/calendar_names.h"
+#include "toolkit/geometry.h"
+#include "toolkit/rounding.h"
+
+namespace orvanta::view {
+
+using toolkit::Twips;
+
+// Where the children go. The spinners keep their own size, a gap from their
+// neighbours; the heading sits just under them, and the day grid overlaps it
+// a little, so that no gap shows between the two grids.
+inline constexpr Twips kNavigationGap = 30;
+inline constexpr Twips kHeadGridHeight = 400;
+inline constexpr Twips kHeadGridRise = 15;
+inline constexpr Twips kGridOverlap = 40;
+// A row is this much lower than its share, leaving room for the grid's
+// own border.
+inline constexpr Twips kRowBorder = 11;
+// Shares of the control's width: the month list's width, where the year
+// spinner ends, and the year box's width (the last of the width).
+inline constexpr double kMonthListShare = 0.45;
+inline constexpr double kYearSpinnerEnd = 0.7;
+inline constexpr double kYearBoxShare = 0.3;
+// The week column fits two digits of the grids' font with a margin, and
+// never takes more than the control's width.
+inline constexpr Twips kWeekColumnWidth = 360;
+
+// The toolkit's rounding, a half to the even whole number (351.5 gives 352,
+// 350.5 gives 350), in the layout's single precision: a float widens to a
+// double exactly, and the whole number it rounds to narrows back exactly.
+inline Twips RoundHalfEven(Twips x) {
+  return static_cast<Twips>(toolkit::RoundHalfToEven(x));
+}
+
+// A decimal share of a size, less an amount: the fraction is an exact
+// decimal in double precision and the result is rounded once to the single
+// precision of a place, so that 0.3 of 3345 is 1003.5 (0.3f x 3345 would
+// be 1003.50006).
+inline Twips Share(double fraction, Twips whole, Twips less = 0) {
+  return static_cast<Twips>(fraction * whole - less);
+}
+
+// The whole part, rounded towards minus infinity (Int(477.86) is 477).
+inline Twips IntPart(Twips x) {
+  return std::floor(x);
+}
+
+// A size that never goes below 0, however small the control is made.
+inline Twips NonNegative(Twips size) {
+  return std::max(size, Twips{0});
+}
+
+inline Twips WeekColumnWidth(Twips controlWidth) {
+  return std::min(kWeekColumnWidth, controlWidth);
+}
+
+// Width of each of the first six columns of a grid of the given width; the
+// seventh takes the rest, which is never less.
+inline Twips GridColumnWidth(Twips gridWidth) {
+  return NonNegative(IntPart(gridWidth / 7) - 12);
+}
+
+// Height of each of the first five rows of a day grid of the given height;
+// the sixth takes the rest, which is never less. Unlike the width, the share
+// is not cut to a whole number first.
+inline Twips GridRowHeight(Twips gridHeight, int rows, Twips border) {
+  return NonNegative(RoundHalfEven(gridHeight / static_cast<Twips>(rows) - border));
+}
+
+// Letters shown of each weekday name in a heading of the given width: the
+// whole name above 6500 twips, the short form above 3100, else two.
+constexpr int HeadingLetters(Twips headingWidth) {
+  if (headingWidth > 6500) return 9;
+  return headingWidth > 3100 ? static_cast<int>(kShortNameLetters) : 2;
+}
+
+// The heading text of column (0..6) when firstDayOfWeek (1 = Sunday) is in
+// column 0. Example: HeadingText(0, 2, 3) == "Mon".
+constexpr std::string_view HeadingText(int column, int firstDayOfWeek, int letters) {
+  return kWeekdayNames[static_cast<std::size_t>((firstDayOfWeek - 1 + column) % 7)].substr(
+      0, static_cast<std::size_t>(letters));
+}
+
+}  // namespace orvanta::view
