@@ -2,7 +2,8 @@
 #
 # The project taken in by a host with add_subdirectory: the host's build
 # registers none of our tests, passes none of our warning flags to the
-# host's own sources, and links Orvanta::Engine by its package name.
+# host's own sources, and links Orvanta::Engine by its package name, which
+# puts only the engine's public include folder on the host's path.
 cmake_minimum_required(VERSION 3.25)
 
 set(host ${WORK_DIR}/host)
@@ -31,6 +32,13 @@ foreach(i RANGE ${last})
   string(JSON file GET "${commands}" ${i} file)
   if(file MATCHES "subproject_host/main.cpp$" AND command MATCHES " -W(all|extra|pedantic)")
     message(FATAL_ERROR "our warning flags reached the host's own source:\n${command}")
+  endif()
+  # The host's include path gains the engine's public folder alone.
+  if(file MATCHES "subproject_host/main.cpp$")
+    string(REGEX MATCHALL "-I[^ ]+" includes "${command}")
+    if(NOT includes STREQUAL "-I${SOURCE_DIR}/engine/include")
+      message(FATAL_ERROR "the host's include path is ${includes}")
+    endif()
   endif()
 endforeach()
 
