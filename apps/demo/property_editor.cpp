@@ -89,8 +89,10 @@ QWidget* PropertyEditor::CreateEditor(const QString& name, const QMetaProperty& 
     for (int k = 0; k < enumeration.keyCount(); ++k) {
       list->addItem(QString::fromLatin1(enumeration.key(k)), enumeration.value(k));
     }
+    // The entries carry the Qt property's own numbering (firstDayOfWeek
+    // counts as Qt does), so the list goes through the Qt property.
     connect(list, &QComboBox::activated, this,
-            [this, name, list](int index) { Put(name, list->itemData(index).toInt()); });
+            [this, name, list](int index) { PutQtProperty(name, list->itemData(index).toInt()); });
     return list;
   }
   if (property.metaType().id() == QMetaType::QColor) {
@@ -141,13 +143,21 @@ void PropertyEditor::Put(const QString& name, const QVariant& value) {
   if (onEdited) onEdited();
 }
 
+void PropertyEditor::PutQtProperty(const QString& name, const QVariant& value) {
+  if (calendar_ == nullptr) return;
+  calendar_->setProperty(PropertyName(name).constData(), value);
+  Refresh();
+  if (onEdited) onEdited();
+}
+
 void PropertyEditor::Show(const Row& row) {
   const QVariant value = calendar_->invoke(row.name);
   if (auto* box = qobject_cast<QCheckBox*>(row.editor)) {
     box->setChecked(value.toBool());
   } else if (auto* list = qobject_cast<QComboBox*>(row.editor)) {
     // A stored value that names no member selects no entry.
-    list->setCurrentIndex(list->findData(value.toInt()));
+    list->setCurrentIndex(
+        list->findData(calendar_->property(PropertyName(row.name).constData()).toInt()));
   } else if (auto* swatch = qobject_cast<QPushButton*>(row.editor)) {
     const quint32 colour = value.toUInt();
     const QString text = QStringLiteral("&H%1&").arg(colour, 8, 16, QLatin1Char('0')).toUpper();

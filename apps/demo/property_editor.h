@@ -44,7 +44,10 @@ class PropertyEditor final : public QTableWidget {
 
   void AddRow(const QString& name, QWidget* editor);
   QWidget* CreateEditor(const QString& name, const QMetaProperty& property);
+  // A value through the automation interface, as typed or picked.
   void Put(const QString& name, const QVariant& value);
+  // A value of the Qt property's own type and numbering.
+  void PutQtProperty(const QString& name, const QVariant& value);
   void Show(const Row& row);
 
   QPointer<CalendarWidget> calendar_;

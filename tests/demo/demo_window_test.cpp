@@ -278,6 +278,16 @@ void DemoWindowTest::listsAndCheckBoxesApply() {
   // A change made elsewhere shows in the editor at once.
   Calendar().setCalendarType(CalendarWidget::Regular);
   QCOMPARE(calendarType->currentText(), QStringLiteral("Regular"));
+
+  // The weekday list names Qt's days, which count from Monday: its entries
+  // mean what they say, whatever the automation's numbering.
+  auto* firstDay = qobject_cast<QComboBox*>(window_->Properties().Editor("FirstDayOfWeek"));
+  QVERIFY(firstDay != nullptr);
+  QCOMPARE(firstDay->currentText(), QStringLiteral("Sunday"));
+  QTest::keyClick(firstDay, Qt::Key_Home);
+  QCOMPARE(firstDay->currentText(), QStringLiteral("Monday"));
+  QCOMPARE(Calendar().firstDayOfWeek(), Qt::Monday);
+  QCOMPARE(Calendar().invoke("FirstDayOfWeek"), QVariant(2));
 }
 
 void DemoWindowTest::savedFormOpensAgain() {
