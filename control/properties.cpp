@@ -200,6 +200,9 @@ void MirtCtl::SetNumber(std::int16_t& field, std::int32_t value) {
   if ((property.effects & effect::kRecompute) != 0) {
     Recompute((property.effects & effect::kHeading) != 0, &field, old);
   }
+  if ((property.effects & effect::kColours) != 0 && view_ != nullptr && !readingProperties_) {
+    view_->ApplyColorScheme();
+  }
   if ((property.effects & effect::kMonthLists) != 0 && !readingProperties_) {
     try {
       StoreStatistics();

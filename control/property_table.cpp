@@ -297,6 +297,26 @@ const std::array kProperties = {
          .savedDefault = Boolean(false),
          .putOnlyChanged = true,
          .field = {.flag = &S::showToday}}),
+    // Saved only when not Classic, so that older forms load as they did. Its
+    // id follows those of the added methods.
+    With<&C::ColorScheme, &C::SetColorScheme>(
+        {.name = "ColorScheme",
+         .dispId = 0x4F560005,
+         .typeName = "Integer",
+         .valueType = ValueType::Integer,
+         .browsable = kHidden,
+         .helpString = "Sets/Gets where the colours come from: 1 the eight color properties, 2 "
+                       "the system's colors (the host's palette).",
+         .lowest = 1,
+         .highest = 2,
+         .repair = Repair::KeepOld,
+         .fallback = 1,
+         .effects = kColours,
+         .savedPlace = 23,
+         .savedDefault = Integer(1),
+         .putOnlyChanged = true,
+         .designDefault = Integer(static_cast<std::int16_t>(ColorSchemeKind::Classic)),
+         .field = {.number = &S::colorScheme}}),
 };
 
 }  // namespace

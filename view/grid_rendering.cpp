@@ -30,6 +30,25 @@ DayColours ReadDayColours(const control::MirtCtl& control) {
           control.EvenForeColor(),  control.BriteBackColor(), control.DullBackColor()};
 }
 
+bool SystemScheme(const control::MirtCtl& control) {
+  return control.ColorScheme() == static_cast<int>(control::ColorSchemeKind::System);
+}
+
+// The System scheme's colours of a day, which the backend reads from the
+// host's palette when it paints: the month's parity alternates the
+// background, days outside the period are grey text, holidays are links.
+struct SystemDayColours {
+  toolkit::Colour fore;
+  toolkit::Colour back;
+};
+
+SystemDayColours SystemColoursOf(int month, bool inPeriod, bool markedHoliday) {
+  using namespace toolkit::system_colour;
+  toolkit::Colour fore = inPeriod ? kWindowText : kGreyText;
+  if (markedHoliday && inPeriod) fore = kHotTrack;
+  return {fore, month % 2 == 1 ? kWindow : kAlternateWindow};
+}
+
 }  // namespace
 
 void CalendarView::LoadMonthList() {
@@ -68,6 +87,7 @@ void CalendarView::RefreshGrid(bool recompute) {
     const DayColours colours = ReadDayColours(control_);
     const bool regular = settings.calendarType == CalendarType::Regular;
     const bool hilite = control_.HiliteHolidays();
+    const bool system = SystemScheme(control_);
     const HolidayCalendar& holidays = control_.State().holidayCalendar;
     const Date selected = control_.DateSelected();
     const std::optional<Date> today =
@@ -87,7 +107,13 @@ void CalendarView::RefreshGrid(bool recompute) {
         }
         const bool inPeriod = DateDiff(begin, d) >= 0 && DateDiff(d, end) >= 0;
         grid.SetCellBackColor(inPeriod ? colours.briteBack : colours.dullBack);
-        grid.SetCellFontItalic(hilite && holidays.IsDateAHoliday(d));
+        const bool markedHoliday = hilite && holidays.IsDateAHoliday(d);
+        if (system) {
+          const SystemDayColours scheme = SystemColoursOf(month, inPeriod, markedHoliday);
+          grid.SetCellForeColor(scheme.fore);
+          grid.SetCellBackColor(scheme.back);
+        }
+        grid.SetCellFontItalic(markedHoliday);
         grid.SetText(std::to_string(Day(d)));
         grid.SetCellFramed(today && DateDiff(d, *today) == 0);
         if (DateDiff(d, selected) == 0) {

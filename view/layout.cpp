@@ -59,8 +59,21 @@ void CalendarView::SetShowToday(bool) {
   if (control_.State().ready && !control_.State().gridBusy) RefreshGrid(false);
 }
 
-// The only place the heading's colours are applied: a new HeadForeColor or
-// HeadBackColor shows at the next resize.
+void CalendarView::ApplyColorScheme() {
+  FormatHeadGrid();
+  FormatWeekGrid();
+  if (control_.State().ready && !control_.State().gridBusy) RefreshGrid(false);
+}
+
+// Under the System scheme the heading is drawn as a button is.
+void CalendarView::ColourHeading(toolkit::Grid& grid) const {
+  const bool system = control_.ColorScheme() == static_cast<int>(control::ColorSchemeKind::System);
+  grid.SetCellForeColor(system ? toolkit::system_colour::kButtonText : control_.HeadForeColor());
+  grid.SetCellBackColor(system ? toolkit::system_colour::kButtonFace : control_.HeadBackColor());
+}
+
+// With a change of scheme, the only place the heading's colours are
+// applied: a new HeadForeColor or HeadBackColor shows at the next resize.
 void CalendarView::FormatHeadGrid() {
   toolkit::Grid& grid = *headGrid_;
   RedrawPause pause(grid);
@@ -70,8 +83,7 @@ void CalendarView::FormatHeadGrid() {
   for (int c = 0; c < kGridCols; ++c) {
     grid.SetCol(c);
     grid.SetColWidth(c, c < kGridCols - 1 ? colWidth : grid.Width() - 6 * colWidth);
-    grid.SetCellForeColor(control_.HeadForeColor());
-    grid.SetCellBackColor(control_.HeadBackColor());
+    ColourHeading(grid);
     grid.SetCellAlignment(toolkit::kAlignCentre);
   }
 }
@@ -110,8 +122,7 @@ void CalendarView::FormatWeekGrid() {
   for (int r = 0; r < kGridRows; ++r) grid.SetRowHeight(r + 1, calGrid_->RowHeight(r));
   for (int r = 0; r < grid.Rows(); ++r) {
     grid.SetRow(r);
-    grid.SetCellForeColor(control_.HeadForeColor());
-    grid.SetCellBackColor(control_.HeadBackColor());
+    ColourHeading(grid);
     grid.SetCellAlignment(toolkit::kAlignCentre);
   }
   grid.SetRow(0);

@@ -60,6 +60,7 @@ class FakeView final : public ViewOperations {
   void SetShowWeekNumbers(bool show) override {
     calls.push_back(std::string("SetShowWeekNumbers(") + (show ? "true" : "false") + ")");
   }
+  void ApplyColorScheme() override { calls.push_back("ApplyColorScheme"); }
   void SetShowToday(bool show) override {
     calls.push_back(std::string("SetShowToday(") + (show ? "true" : "false") + ")");
   }

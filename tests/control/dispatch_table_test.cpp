@@ -18,7 +18,7 @@ using toolkit::Variant;
 
 TEST(DispatchTable, EveryPutComesRightBeforeItsGet) {
   const auto members = Members();
-  ASSERT_EQ(members.size(), 85U);  // 24 read-write, 29 read-only, 8 methods
+  ASSERT_EQ(members.size(), 87U);  // 25 read-write, 29 read-only, 8 methods
   for (std::size_t i = 0; i < members.size(); ++i) {
     const MemberInfo& m = members[i];
     SCOPED_TRACE(m.name);
@@ -33,7 +33,7 @@ TEST(DispatchTable, EveryPutComesRightBeforeItsGet) {
                                m.name == "ShowWeekNumbers" || m.name == "ShowToday");
   }
   EXPECT_EQ(members.front().name, "DateSelected");
-  EXPECT_EQ(members.back().name, "AddWorkDays");
+  EXPECT_EQ(members.back().name, "ColorScheme");
 }
 
 // The added members follow the original ones, with ids of their own range.
@@ -44,6 +44,7 @@ TEST(DispatchTable, AddedMembersFollowNextWorkDay) {
     std::int32_t dispId;
     std::string_view type;
     std::vector<std::string_view> parameterTypes;
+    bool browsable = true;
   } added[] = {
       {"ShowWeekNumbers", MemberKind::PropPut, 0x4F560001, "Boolean", {}},
       {"ShowWeekNumbers", MemberKind::PropGet, 0x4F560001, "Boolean", {}},
@@ -51,6 +52,10 @@ TEST(DispatchTable, AddedMembersFollowNextWorkDay) {
       {"ShowToday", MemberKind::PropGet, 0x4F560002, "Boolean", {}},
       {"WorkDaysBetween", MemberKind::Method, 0x4F560003, "Long", {"Date", "Date"}},
       {"AddWorkDays", MemberKind::Method, 0x4F560004, "Date", {"Date", "Long"}},
+      // Added after the methods, so that every member before keeps its place;
+      // the colour page edits it, as it does the colours.
+      {"ColorScheme", MemberKind::PropPut, 0x4F560005, "Integer", {}, false},
+      {"ColorScheme", MemberKind::PropGet, 0x4F560005, "Integer", {}, false},
   };
   const auto members = Members();
   const MemberInfo* next = FindMember("NextWorkDay", MemberKind::Method);
@@ -64,7 +69,7 @@ TEST(DispatchTable, AddedMembersFollowNextWorkDay) {
     EXPECT_EQ(m.kind, a.kind);
     EXPECT_EQ(m.dispId, a.dispId);
     EXPECT_EQ(m.type, a.type);
-    EXPECT_TRUE(m.browsable);
+    EXPECT_EQ(m.browsable, a.browsable);
     EXPECT_NE(m.helpString, "");
     std::vector<std::string_view> types;
     for (const ParameterInfo& p : m.parameters) {
@@ -89,10 +94,10 @@ TEST(DispatchTable, PropertiesSortByAccess) {
   };
   const std::vector<std::string> readWrite = names(PropertyAccess::ReadWrite);
   const std::vector<std::string> readOnly = names(PropertyAccess::ReadOnly);
-  ASSERT_EQ(readWrite.size(), 24U);
+  ASSERT_EQ(readWrite.size(), 25U);
   ASSERT_EQ(readOnly.size(), 29U);
   EXPECT_EQ(readWrite.front(), "DateSelected");
-  EXPECT_EQ(readWrite.back(), "ShowToday");
+  EXPECT_EQ(readWrite.back(), "ColorScheme");
   EXPECT_EQ(readOnly.front(), "DaysInYear");
   EXPECT_EQ(readOnly.back(), "PreviousYear");
   for (const std::string& name : readOnly) {

@@ -230,6 +230,28 @@ TEST(CheckProperties, RefusesWhatTheReadRefusesAndChangesNothing) {
   }
 }
 
+// The colour scheme is saved only when not Classic, and a form from before
+// it reads as Classic.
+TEST(SavedProperties, TheColorSchemeIsSavedOnlyWhenSystem) {
+  ControlHarness h;
+  MapBag saved;
+  h.control.WriteProperties(saved);
+  EXPECT_EQ(saved.defaults.at("ColorScheme"), Variant(std::int16_t{1}));
+  EXPECT_EQ(saved.values.at("ColorScheme"), Variant(std::int16_t{1}));
+
+  h.control.SetColorScheme(2);
+  saved.values.clear();
+  h.control.WriteProperties(saved);
+  EXPECT_EQ(saved.values.at("ColorScheme"), Variant(std::int16_t{2}));
+
+  ControlHarness other;
+  other.control.ReadProperties(saved);
+  EXPECT_EQ(other.control.ColorScheme(), 2);
+  MapBag before;  // a form without the key
+  other.control.ReadProperties(before);
+  EXPECT_EQ(other.control.ColorScheme(), 1);
+}
+
 // The two keys added later default to off, so that a form saved before
 // them reads back as it was and a control with both off saves nothing new.
 TEST(SavedProperties, TheWeekColumnAndTodayMarkDefaultToOff) {

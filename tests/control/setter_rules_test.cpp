@@ -86,6 +86,10 @@ const SetterRule kSetterRules[] = {
     {"ShowWeekNumbers", Variant(false), Variant(false), {}, {}},
     {"ShowToday", Variant(true), Variant(true), {"SetShowToday(true)"}, {"SetShowToday(true)"}},
     {"ShowToday", Variant(false), Variant(false), {}, {}},
+    // The view takes the scheme's colours at once, shown or not.
+    {"ColorScheme", I(2), I(2), {"ApplyColorScheme"}, {"ApplyColorScheme"}},
+    {"ColorScheme", I(3), I(1), {}, {}},
+    {"ColorScheme", I(0), I(1), {}, {}},
 };
 
 TEST(SetterRules, StoreOrRefuseNotifyOnceAndRedrawOnlyWhenReadyAndChanged) {

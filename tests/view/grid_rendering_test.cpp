@@ -85,6 +85,37 @@ TEST(RefreshGrid, ColoursAreReadAtEveryRedraw) {
   EXPECT_EQ(h.Days().CellAt(0, 0).foreColor, 0x000011u);
 }
 
+// The System scheme paints with the host's palette: the day grid and the
+// heading name system colours, which the backend looks up when it paints;
+// switching redraws at once, and back to Classic gives the colours again.
+TEST(RefreshGrid, SystemSchemeNamesThePalettesColours) {
+  using namespace toolkit::system_colour;
+  CalendarHarness h;
+  h.control.SetCalendarType(kRegular);
+  h.control.SetHolidays("17|");
+  h.control.SetHiliteHolidays(true);
+  h.ShowOn(D(2000, 1, 12));
+  h.control.SetColorScheme(2);
+  for (int r = 0; r < 6; ++r) {
+    for (int c = 0; c < 7; ++c) {
+      const Date d = h.FirstCellDate() + (7 * r + c);
+      const toolkit::GridCell cell = h.Days().CellAt(r, c);
+      SCOPED_TRACE(ToIsoString(d));
+      const bool january = Month(d) == 1;
+      const bool weekend = c == 0 || c == 6;
+      EXPECT_EQ(cell.foreColor, !january ? kGreyText : weekend ? kHotTrack : kWindowText);
+      EXPECT_EQ(cell.backColor, Month(d) % 2 == 1 ? kWindow : kAlternateWindow);
+      EXPECT_EQ(cell.italic, weekend);
+    }
+  }
+  EXPECT_EQ(h.Heading().CellAt(0, 3).foreColor, kButtonText);
+  EXPECT_EQ(h.Heading().CellAt(0, 3).backColor, kButtonFace);
+
+  h.control.SetColorScheme(1);
+  EXPECT_EQ(h.Days().CellAt(2, 2).backColor, kBriteBack);
+  EXPECT_EQ(h.Heading().CellAt(0, 3).backColor, 0x808080u);
+}
+
 TEST(RefreshGrid, WeekendsAndHolidaysInItalics) {
   CalendarHarness h;
   h.control.SetCalendarType(kRegular);

@@ -84,6 +84,7 @@ class CalendarWidgetTest final : public QObject {
   void refusedMapChangesNothing();
   void systemColoursAreThePalettesColours_data();
   void systemColoursAreThePalettesColours();
+  void systemSchemeFollowsADarkPaletteAndDisabledLooksDisabled();
   void enabledIsTheWidgetsOwn();
   void childrenKeepTheControlsNames();
   void sizeHintsKeepEveryChildUsable();
@@ -361,7 +362,7 @@ void CalendarWidgetTest::everyPropertyWritesBackWhatItReads() {
     QVERIFY2(property.read(widget.get()) == value, property.name());
     ++written;
   }
-  QCOMPARE(written, 23);
+  QCOMPARE(written, 24);
   QCOMPARE(errors.count(), 0);
   QCOMPARE(changes.count(), 0);
 }
@@ -634,6 +635,49 @@ void CalendarWidgetTest::systemColoursAreThePalettesColours() {
   widget->setPalette(palette);
   QCOMPARE(widget->briteBackColor(), QColor(10, 20, 30));
   QCOMPARE(PaintedBackground(grid, 2, 3), QColor(10, 20, 30));
+}
+
+// Under the System scheme a dark palette gives a dark face, and a palette
+// change shows at once; a disabled control paints with the palette's
+// disabled colours in either scheme.
+void CalendarWidgetTest::systemSchemeFollowsADarkPaletteAndDisabledLooksDisabled() {
+  const auto widget = ShownWidget();
+  QVERIFY(widget);
+  widget->setCalendarType(CalendarWidget::Regular);  // January 2000, shown from 26 December
+  QWidget& grid = Child(*widget, "CalGrid");
+  QWidget& heading = Child(*widget, "HeadGrid");
+  QPalette dark;
+  dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+  dark.setColor(QPalette::AlternateBase, QColor(0x30, 0x30, 0x30));
+  dark.setColor(QPalette::Text, Qt::white);
+  dark.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
+  dark.setColor(QPalette::ButtonText, Qt::white);
+  dark.setColor(QPalette::Disabled, QPalette::Base, QColor(0x10, 0x10, 0x10));
+  dark.setColor(QPalette::Disabled, QPalette::Button, QColor(0x50, 0x50, 0x50));
+  widget->setPalette(dark);
+
+  QCOMPARE(PaintedBackground(grid, 2, 3), QColor(0x00, 0xFF, 0xFF));  // Classic: the colours
+  widget->setColorScheme(CalendarWidget::System);
+  QCOMPARE(widget->colorScheme(), CalendarWidget::System);
+  QCOMPARE(PaintedBackground(grid, 2, 3), QColor(0x20, 0x20, 0x20));  // January, odd: Base
+  QCOMPARE(PaintedBackground(grid, 0, 3), QColor(0x30, 0x30, 0x30));  // December, even
+  QCOMPARE(heading.grab().toImage().pixelColor(heading.width() / 14, 2), QColor(0x40, 0x40, 0x40));
+
+  QPalette lighter = dark;
+  lighter.setColor(QPalette::Active, QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
+  lighter.setColor(QPalette::Inactive, QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
+  widget->setPalette(lighter);
+  QCOMPARE(PaintedBackground(grid, 2, 3), QColor(0xE0, 0xE0, 0xE0));
+
+  for (const CalendarWidget::ColorScheme scheme :
+       {CalendarWidget::System, CalendarWidget::Classic}) {
+    widget->setColorScheme(scheme);
+    widget->setEnabled(false);
+    QCOMPARE(PaintedBackground(grid, 2, 3), QColor(0x10, 0x10, 0x10));
+    QCOMPARE(heading.grab().toImage().pixelColor(heading.width() / 14, 2),
+             QColor(0x50, 0x50, 0x50));
+    widget->setEnabled(true);
+  }
 }
 
 void CalendarWidgetTest::enabledIsTheWidgetsOwn() {

@@ -233,6 +233,12 @@ void QtGrid::Paint(QPainter& painter, bool focused) {
   for (int c = 0; c <= cols; ++c) xs[static_cast<std::size_t>(c)] = ColEdge(c);
   for (int r = 0; r <= rows; ++r) ys[static_cast<std::size_t>(r)] = RowEdge(r);
 
+  // A disabled grid looks disabled whatever its cells' colours: the day
+  // grid as a disabled list, the heading and week column as a disabled
+  // button.
+  const bool disabled = !view_->isEnabled();
+  const QPalette::ColorRole disabledBack = focusable_ ? QPalette::Base : QPalette::Button;
+  const QPalette::ColorRole disabledFore = focusable_ ? QPalette::Text : QPalette::ButtonText;
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < cols; ++c) {
       const GridCell& cell = Cell(r, c);
@@ -247,15 +253,17 @@ void QtGrid::Paint(QPainter& painter, bool focused) {
       // The current cell is the one mark of the selection: filled, so that
       // it shows whether or not the grid has the focus.
       const bool current = focusable_ && r == Row() && c == Col();
-      const QColor fill =
-          current ? palette.color(QPalette::Highlight) : PaintedColour(cell.backColor, palette);
+      const QColor fill = current    ? palette.color(QPalette::Highlight)
+                          : disabled ? palette.color(QPalette::Disabled, disabledBack)
+                                     : PaintedColour(cell.backColor, palette);
       painter.fillRect(rect, fill);
       painter.fillRect(QRect(rect.right(), top, 1, height), lineColour);
       painter.fillRect(QRect(left, rect.bottom(), width, 1), lineColour);
       if (!cell.text.empty()) {
         painter.setFont(cell.italic ? italic : regular);
-        painter.setPen(current ? palette.color(QPalette::HighlightedText)
-                               : PaintedColour(cell.foreColor, palette));
+        painter.setPen(current    ? palette.color(QPalette::HighlightedText)
+                       : disabled ? palette.color(QPalette::Disabled, disabledFore)
+                                  : PaintedColour(cell.foreColor, palette));
         if (cell.alignment == kAlignCentre) {
           painter.drawText(inner, Qt::AlignCenter, QString::fromStdString(cell.text));
         } else {

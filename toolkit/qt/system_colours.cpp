@@ -54,6 +54,8 @@ std::optional<PaletteColour> PaletteColourOf(unsigned number) {
       Current(QPalette::Highlight),                             // 29 menu highlight
       Current(QPalette::Window),                                // 30 menu bar
   };
+  // Our own number past the platform's, for the alternate background.
+  if (number == (system_colour::kAlternateWindow & 0xFFFF)) return Current(QPalette::AlternateBase);
   if (number >= kTable.size()) return std::nullopt;
   return kTable[number];
 }

@@ -18,6 +18,12 @@ enum class ContextMenuKind : std::int16_t {
   Both = 4
 };
 
+// ColorScheme: where the face's colours come from.
+enum class ColorSchemeKind : std::int16_t {
+  Classic = 1,  // the eight colour properties
+  System = 2    // the host's palette, read when painting
+};
+
 // The colours, which start at their design defaults (property_table.cpp).
 struct Colours {
   Colour headFore = 0;

@@ -62,6 +62,9 @@ class ViewOperations {
   // the face out again and redraws it.
   virtual void SetShowWeekNumbers(bool show) = 0;
   virtual void SetShowToday(bool show) = 0;
+  // The colour scheme changed: the heading, the week column and the day
+  // grid take the colours of the scheme in force at once.
+  virtual void ApplyColorScheme() {}
 };
 
 // Every field the control keeps, declared beside its typed accessors. Enumerated options and
@@ -82,6 +85,7 @@ struct ControlState {
   bool hiliteHolidays = false;
   bool showWeekNumbers = false;
   bool showToday = false;
+  std::int16_t colorScheme = 0;
   // The holiday text as last assigned, and its parsed parts and index.
   std::string holidays;
   HolidayCalendar holidayCalendar{""};
@@ -193,6 +197,10 @@ class MirtCtl {
   void SetShowWeekNumbers(bool value) { SetSwitch(state_.showWeekNumbers, value); }
   bool ShowToday() const { return state_.showToday; }
   void SetShowToday(bool value) { SetSwitch(state_.showToday, value); }
+  std::int16_t ColorScheme() const {
+    return static_cast<std::int16_t>(NumberValue(state_.colorScheme));
+  }
+  void SetColorScheme(std::int16_t value) { SetNumber(state_.colorScheme, value); }
   bool Enabled() const;
   void SetEnabled(bool value);
 

@@ -57,6 +57,8 @@ inline constexpr unsigned kNextRedraw = 1U << 6;
 inline constexpr unsigned kMenuMarks = 1U << 7;
 // NewShowDateStatistics is raised on every put of a shown control.
 inline constexpr unsigned kStatisticsEvent = 1U << 8;
+// The view takes the colours of the scheme in force at once.
+inline constexpr unsigned kColours = 1U << 9;
 }  // namespace effect
 
 // A saved or design default: a number of the Variant type given, or a text.

@@ -59,18 +59,22 @@ TEST(TypelibCommand, AddedMembersFollowNextWorkDay) {
   const std::string json = TypeLibraryJson();
   std::size_t at = json.find(R"({"Name": "NextWorkDay", "DispId": 1610809411, "Kind": "method", )");
   ASSERT_NE(at, std::string::npos);
-  for (const std::string_view next : {
-           R"({"Name": "ShowWeekNumbers", "DispId": 1331036161, "Kind": "propput", )"
-           R"("Type": "Boolean", "HelpString": "Sets/Gets display of the week numbers)",
-           R"({"Name": "ShowWeekNumbers", "DispId": 1331036161, "Kind": "propget", )",
-           R"({"Name": "ShowToday", "DispId": 1331036162, "Kind": "propput", "Type": "Boolean", )",
-           R"({"Name": "ShowToday", "DispId": 1331036162, "Kind": "propget", )",
-           R"({"Name": "WorkDaysBetween", "DispId": 1331036163, "Kind": "method", "Type": "Long", )"
-           R"("HelpString": "Returns the number of work days from Date1 to Date2)",
-           R"({"Name": "AddWorkDays", "DispId": 1331036164, "Kind": "method", "Type": "Date", )"
-           R"("HelpString": "Returns the date Days work days after Date)",
-           R"("Browsable": true}], "Events": [)",
-       }) {
+  for (
+      const std::string_view next : {
+          R"({"Name": "ShowWeekNumbers", "DispId": 1331036161, "Kind": "propput", )"
+          R"("Type": "Boolean", "HelpString": "Sets/Gets display of the week numbers)",
+          R"({"Name": "ShowWeekNumbers", "DispId": 1331036161, "Kind": "propget", )",
+          R"({"Name": "ShowToday", "DispId": 1331036162, "Kind": "propput", "Type": "Boolean", )",
+          R"({"Name": "ShowToday", "DispId": 1331036162, "Kind": "propget", )",
+          R"({"Name": "WorkDaysBetween", "DispId": 1331036163, "Kind": "method", "Type": "Long", )"
+          R"("HelpString": "Returns the number of work days from Date1 to Date2)",
+          R"({"Name": "AddWorkDays", "DispId": 1331036164, "Kind": "method", "Type": "Date", )"
+          R"("HelpString": "Returns the date Days work days after Date)",
+          // Added after the methods, so that every member before keeps its place.
+          R"({"Name": "ColorScheme", "DispId": 1331036165, "Kind": "propput", "Type": "Integer", )",
+          R"({"Name": "ColorScheme", "DispId": 1331036165, "Kind": "propget", )",
+          R"("Browsable": false}], "Events": [)",
+      }) {
     SCOPED_TRACE(next);
     const std::size_t found = json.find(next, at + 1);
     ASSERT_NE(found, std::string::npos);

@@ -62,6 +62,7 @@ class CalendarView final : public control::ViewOperations {
   // Neither draws before the control is shown.
   void SetShowWeekNumbers(bool show) override;
   void SetShowToday(bool show) override;
+  void ApplyColorScheme() override;
 
   // --- The children, for hosts and tests.
   const toolkit::Spinner& UpdnMonths() const { return *updnMonths_; }
@@ -89,6 +90,8 @@ class CalendarView final : public control::ViewOperations {
 
   // Layout and heading (layout.cpp).
   void FormatHeadGrid();
+  // The heading's and the week column's colours under the scheme in force.
+  void ColourHeading(toolkit::Grid& grid) const;
   void FormatCalGrid();
   // Rows beside the heading and the day grid's rows, in the heading's
   // colours; nothing while the column is off.

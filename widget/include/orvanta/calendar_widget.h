@@ -78,6 +78,8 @@ class ORVANTA_WIDGETS_EXPORT CalendarWidget : public QWidget {
   Q_PROPERTY(bool showWeekNumbers READ showWeekNumbers WRITE setShowWeekNumbers NOTIFY
                  showWeekNumbersChanged)
   Q_PROPERTY(bool showToday READ showToday WRITE setShowToday NOTIFY showTodayChanged)
+  Q_PROPERTY(
+      ColorScheme colorScheme READ colorScheme WRITE setColorScheme NOTIFY colorSchemeChanged)
 
   // The figures of the selected date as one value (not DESIGNABLE: they are
   // computed, not set).
@@ -118,6 +120,10 @@ class ORVANTA_WIDGETS_EXPORT CalendarWidget : public QWidget {
   // Which commands the context menu offers on a right-click.
   enum ContextMenuMode { NoContextMenu = 1, HolidaysOnly, OptionsOnly, HolidaysAndOptions };
   Q_ENUM(ContextMenuMode)
+  // Where the face's colours come from: the eight colour properties, or the
+  // palette (a dark palette gives a dark face).
+  enum ColorScheme { Classic = 1, System = 2 };
+  Q_ENUM(ColorScheme)
 
   // A newly placed control: Initialize and InitProperties now, Show when it
   // is first shown. Today is the system's date.
@@ -201,6 +207,10 @@ class ORVANTA_WIDGETS_EXPORT CalendarWidget : public QWidget {
   void setShowWeekNumbers(bool show) { putProperty("showWeekNumbers", show); }
   bool showToday() const { return propertyValue("showToday").toBool(); }
   void setShowToday(bool show) { putProperty("showToday", show); }
+  ColorScheme colorScheme() const {
+    return static_cast<ColorScheme>(propertyValue("colorScheme").toInt());
+  }
+  void setColorScheme(ColorScheme scheme) { putProperty("colorScheme", static_cast<int>(scheme)); }
 
   // The figures of the selected date under the options in force.
   DateStatistics statistics() const;
@@ -292,6 +302,7 @@ class ORVANTA_WIDGETS_EXPORT CalendarWidget : public QWidget {
   void holidaysChanged(const QString& text);
   void showWeekNumbersChanged(bool show);
   void showTodayChanged(bool show);
+  void colorSchemeChanged(orvanta::CalendarWidget::ColorScheme scheme);
 
  protected:
   void changeEvent(QEvent* event) override;
