@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 #include <memory>
 #include <string_view>
@@ -152,7 +154,21 @@ QSize CalendarWidget::sizeHint() const {
                      toolkit::qt::TwipsToPixelsY(*this, assembly::kPlacedSize.height));
   // The surface is first sized before the control is placed on it.
   if (!placement_) return placed;
-  return placed.expandedTo(minimumSizeHint());
+  // What a larger font adds above the day grid comes on top of the default
+  // height, so that the day grid never shrinks as the font grows.
+  const toolkit::qt::QtBackend& backend = placement_->Placed().Backend();
+  const toolkit::qt::QtGrid* heading = backend.FindGrid("HeadGrid");
+  const toolkit::qt::QtComboBox* months = backend.FindComboBox("cboMonths");
+  const toolkit::qt::QtSpinner* spinner = backend.FindSpinner("updnMonths");
+  const Twips spinnerHeight = spinner != nullptr ? spinner->Height() : 0;
+  const Twips headBottom =
+      view::NavigationBottom(spinnerHeight,
+                             months != nullptr ? view::Share(1.2, months->Height()) : 0) +
+      view::HeadGridHeight(heading != nullptr ? heading->TextHeight() : 0);
+  const Twips added = headBottom - (spinnerHeight + view::kHeadGridHeight);
+  const QSize roomy(placed.width(),
+                    toolkit::qt::TwipsToPixelsY(*this, assembly::kPlacedSize.height + added));
+  return roomy.expandedTo(minimumSizeHint());
 }
 
 QSize CalendarWidget::minimumSizeHint() const {
@@ -161,8 +177,21 @@ QSize CalendarWidget::minimumSizeHint() const {
   const auto listWidth = [&](std::string_view name) -> Twips {
     const toolkit::qt::QtComboBox* list = backend.FindComboBox(name);
     const QComboBox* combo = list != nullptr ? list->Widget() : nullptr;
-    return combo != nullptr ? toolkit::qt::PixelsToTwipsX(*this, combo->minimumSizeHint().width())
-                            : 0;
+    if (combo == nullptr) return 0;
+    // Qt keeps the hint it made for the entries it first showed; the
+    // entries and the font now decide.
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i) {
+      widest = std::max(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    const int needed = combo->style()
+                           ->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                              QSize(widest, combo->fontMetrics().height()), combo)
+                           .width();
+    return toolkit::qt::PixelsToTwipsX(*this, std::max(combo->minimumSizeHint().width(), needed));
   };
   const auto listBottom = [&](std::string_view name) -> Twips {
     const toolkit::qt::QtComboBox* list = backend.FindComboBox(name);
