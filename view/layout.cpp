@@ -1,6 +1,7 @@
 // Layout and heading: where the children go at each size, the sizes of the
 // grid cells, the heading's colours and its weekday names. Places and sizes
 // are single precision.
+#include <algorithm>
 #include <string>
 
 #include "redraw_pause.h"
@@ -28,9 +29,12 @@ void CalendarView::ArrangeControls() {
 
   // The week column, when shown, takes its width from the left of both
   // grids.
-  const Twips weekWidth = control_.ShowWeekNumbers() ? WeekColumnWidth(width) : 0;
-  headGrid_->SetBounds(
-      {weekWidth, updnMonths_->Height() - kHeadGridRise, width - weekWidth, kHeadGridHeight});
+  const Twips weekWidth =
+      control_.ShowWeekNumbers() ? WeekColumnWidth(width, weekGrid_->TextWidth("00")) : 0;
+  const Twips listsBottom = cboMonths_->Top() + std::max(cboMonths_->Height(), cboYears_->Height());
+  headGrid_->SetBounds({weekWidth,
+                        NavigationBottom(updnMonths_->Height(), listsBottom) - kHeadGridRise,
+                        width - weekWidth, HeadGridHeight(headGrid_->TextHeight())});
   const Twips headBottom = headGrid_->Top() + headGrid_->Height();
   // Below the heading's height the day grid has no room left, not less.
   calGrid_->SetBounds(
@@ -131,8 +135,15 @@ void CalendarView::FormatWeekGrid() {
 // Sets neither colours nor sizes.
 void CalendarView::RefreshHeading() {
   toolkit::Grid& grid = *headGrid_;
-  const int letters = HeadingLetters(grid.Width());
   const int firstDay = control_.FirstDayOfWeek();
+  const int letters =
+      FittingHeadingLetters(grid.Width(), GridColumnWidth(grid.Width()), [&](int n) {
+        Twips widest = 0;
+        for (int k = 0; k < kGridCols; ++k) {
+          widest = std::max(widest, grid.TextWidth(HeadingText(k, firstDay, n)));
+        }
+        return widest;
+      });
   RedrawPause pause(grid);
   grid.SetRow(0);
   for (int k = 0; k < kGridCols; ++k) {

@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 #include <memory>
 #include <string_view>
@@ -146,39 +148,92 @@ bool CalendarWidget::designMode() const {
 
 // --- Size hints
 
+// The default size, or more where the font needs it.
 QSize CalendarWidget::sizeHint() const {
-  return {toolkit::qt::TwipsToPixelsX(*this, assembly::kPlacedSize.width),
-          toolkit::qt::TwipsToPixelsY(*this, assembly::kPlacedSize.height)};
+  const QSize placed(toolkit::qt::TwipsToPixelsX(*this, assembly::kPlacedSize.width),
+                     toolkit::qt::TwipsToPixelsY(*this, assembly::kPlacedSize.height));
+  // The surface is first sized before the control is placed on it.
+  if (!placement_) return placed;
+  // What a larger font adds above the day grid comes on top of the default
+  // height, so that the day grid never shrinks as the font grows.
+  const toolkit::qt::QtBackend& backend = placement_->Placed().Backend();
+  const toolkit::qt::QtGrid* heading = backend.FindGrid("HeadGrid");
+  const toolkit::qt::QtComboBox* months = backend.FindComboBox("cboMonths");
+  const toolkit::qt::QtSpinner* spinner = backend.FindSpinner("updnMonths");
+  const Twips spinnerHeight = spinner != nullptr ? spinner->Height() : 0;
+  const Twips headBottom =
+      view::NavigationBottom(spinnerHeight,
+                             months != nullptr ? view::Share(1.2, months->Height()) : 0) +
+      view::HeadGridHeight(heading != nullptr ? heading->TextHeight() : 0);
+  const Twips added = headBottom - (spinnerHeight + view::kHeadGridHeight);
+  const QSize roomy(placed.width(),
+                    toolkit::qt::TwipsToPixelsY(*this, assembly::kPlacedSize.height + added));
+  return roomy.expandedTo(minimumSizeHint());
 }
 
 QSize CalendarWidget::minimumSizeHint() const {
+  if (!placement_) return QWidget::minimumSizeHint();
   const toolkit::qt::QtBackend& backend = placement_->Placed().Backend();
   const auto listWidth = [&](std::string_view name) -> Twips {
     const toolkit::qt::QtComboBox* list = backend.FindComboBox(name);
     const QComboBox* combo = list != nullptr ? list->Widget() : nullptr;
-    return combo != nullptr ? toolkit::qt::PixelsToTwipsX(*this, combo->minimumSizeHint().width())
-                            : 0;
+    if (combo == nullptr) return 0;
+    // Qt keeps the hint it made for the entries it first showed; the
+    // entries and the font now decide.
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i) {
+      widest = std::max(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    const int needed = combo->style()
+                           ->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                              QSize(widest, combo->fontMetrics().height()), combo)
+                           .width();
+    return toolkit::qt::PixelsToTwipsX(*this, std::max(combo->minimumSizeHint().width(), needed));
+  };
+  const auto listBottom = [&](std::string_view name) -> Twips {
+    const toolkit::qt::QtComboBox* list = backend.FindComboBox(name);
+    return list != nullptr ? view::Share(1.2, list->Height()) : 0;
   };
   // What the view's layout needs for every child to stay usable: the month
   // list, after its spinner, ends before the year spinner begins, and both
   // lists get their own least widths from their shares; the day grid, below
-  // the heading, keeps a line of text in each of its rows.
+  // the heading, keeps a line of text in each of its rows, and each of its
+  // columns (and the heading's) two digits or two letters of a name.
   const toolkit::qt::QtSpinner* spinner = backend.FindSpinner("updnMonths");
   const Twips spinnerWidth = spinner != nullptr ? spinner->Width() : 0;
   const Twips spinnerHeight = spinner != nullptr ? spinner->Height() : 0;
   const Twips monthListLeft = view::kNavigationGap + spinnerWidth + view::kNavigationGap;
+
+  const toolkit::qt::QtGrid* grid = backend.FindGrid("CalGrid");
+  const toolkit::qt::QtGrid* heading = backend.FindGrid("HeadGrid");
+  Twips cellText = grid != nullptr ? grid->TextWidth("00") : 0;
+  if (heading != nullptr) {
+    for (int k = 0; k < 7; ++k) {
+      cellText = std::max(cellText, heading->TextWidth(view::HeadingText(k, 1, 2)));
+    }
+  }
+  // GridColumnWidth takes 12 twips and a fraction off each seventh.
+  const Twips gridWidth = 7 * (cellText + 2 * view::kCellTextMargin + 13);
+  const Twips weekWidth = showWeekNumbers() && grid != nullptr
+                              ? view::WeekColumnWidth(gridWidth, grid->TextWidth("00"))
+                              : 0;
   const double width =
       std::max({(monthListLeft + spinnerWidth) / (view::kYearSpinnerEnd - view::kMonthListShare),
                 listWidth("cboMonths") / view::kMonthListShare,
-                listWidth("cboYears") / view::kYearBoxShare});
+                listWidth("cboYears") / view::kYearBoxShare, double{gridWidth + weekWidth}});
 
-  const toolkit::qt::QtGrid* grid = backend.FindGrid("CalGrid");
   const int textHeight = grid != nullptr && grid->View() != nullptr
                              ? grid->View()->fontMetrics().height()
                              : fontMetrics().height();
   const Twips rowHeight = toolkit::qt::PixelsToTwipsY(*this, textHeight + 2) + view::kRowBorder;
-  const Twips dayGridTop =
-      spinnerHeight - view::kHeadGridRise + view::kHeadGridHeight - view::kGridOverlap;
+  const Twips headTop = view::NavigationBottom(spinnerHeight, std::max(listBottom("cboMonths"),
+                                                                       listBottom("cboYears"))) -
+                        view::kHeadGridRise;
+  const Twips headHeight = view::HeadGridHeight(heading != nullptr ? heading->TextHeight() : 0);
+  const Twips dayGridTop = headTop + headHeight - view::kGridOverlap;
   const Twips height = dayGridTop + kDayRows * rowHeight;
   return {toolkit::qt::TwipsToPixelsX(*this, static_cast<Twips>(width)),
           toolkit::qt::TwipsToPixelsY(*this, height)};

@@ -23,6 +23,15 @@ struct QtPlacedControl::SurfaceNotice {
   }
 };
 
+struct QtPlacedControl::FontNotice {
+  QtPlacedControl* owner;
+  void operator()() const {
+    if (!owner->placed_) return;
+    owner->backend_->FollowSurfaceFont();
+    owner->Control().Resize();
+  }
+};
+
 QtPlacedControl::QtPlacedControl(toolkit::qt::ControlSurface& surface, const Clock& clock,
                                  const toolkit::PropertyBag* saved, Hooks hooks)
     : surface_(surface) {
@@ -30,6 +39,8 @@ QtPlacedControl::QtPlacedControl(toolkit::qt::ControlSurface& surface, const Clo
   backend_->onPropertyChanged = std::move(hooks.propertyChanged);
   surface_.onResize = SurfaceNotice{this, &control::MirtCtl::Resize};
   surface_.onShow = SurfaceNotice{this, &control::MirtCtl::Show};
+  // A new font resizes the children, so the face is laid out again.
+  surface_.onFontChange = FontNotice{this};
   try {
     placed_ = std::make_unique<PlacedControl>(*backend_, *backend_, *backend_, clock,
                                               Placement{saved, hooks.events});
@@ -49,6 +60,8 @@ void QtPlacedControl::ForgetSurfaceNotices() {
     const auto* mine = notice->target<SurfaceNotice>();
     if (mine != nullptr && mine->owner == this) *notice = nullptr;
   }
+  const auto* font = surface_.onFontChange.target<FontNotice>();
+  if (font != nullptr && font->owner == this) surface_.onFontChange = nullptr;
 }
 
 void QtPlacedControl::ShowPropertyPages(const std::function<void()>& applied) {

@@ -1,6 +1,7 @@
 #include "toolkit/qt/qt_backend.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMenu>
@@ -30,6 +31,21 @@ void ControlSurface::resizeEvent(QResizeEvent* event) {
 void ControlSurface::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (auto handler = onShow) handler();
+}
+
+// Qt hands a new font to the children before their parent hears of it, so
+// the combo boxes' size hints are already the new font's here.
+void ControlSurface::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::FontChange) return;
+  if (auto handler = onFontChange) handler();
+}
+
+QFont DefaultGridFont() {
+  QFont font(QStringLiteral("Sans Serif"));
+  font.setPointSizeF(8.25);
+  font.setWeight(QFont::Normal);
+  return font;
 }
 
 namespace {
@@ -141,7 +157,26 @@ QWidget* QtBackend::FindWidget(std::string_view name) const {
 // --- The factory.
 
 std::unique_ptr<Grid> QtBackend::CreateGrid(std::string name, int rows, int cols) {
-  return std::make_unique<QtGrid>(*this, surface_, std::move(name), rows, cols);
+  auto grid = std::make_unique<QtGrid>(*this, surface_, std::move(name), rows, cols);
+  grid->View()->setFont(GridFont());
+  return grid;
+}
+
+QFont QtBackend::GridFont() const {
+  const QFont font = surface_.font();
+  return font == QApplication::font(&surface_) ? DefaultGridFont() : font;
+}
+
+void QtBackend::FollowSurfaceFont() {
+  const QFont gridFont = GridFont();
+  for (const Known& known : widgets_) {
+    if (!known.qwidget || known.qwidget->parentWidget() != &surface_) continue;
+    if (auto* combo = dynamic_cast<QtComboBox*>(known.widget)) {
+      combo->FollowFont();
+    } else if (dynamic_cast<QtGrid*>(known.widget) != nullptr) {
+      known.qwidget->setFont(gridFont);
+    }
+  }
 }
 
 std::unique_ptr<ComboBox> QtBackend::CreateComboBox(std::string name, ComboStyle style) {

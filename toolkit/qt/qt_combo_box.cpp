@@ -130,6 +130,12 @@ QComboBox* QtComboBox::Widget() const {
   return static_cast<QComboBox*>(qwidget_.data());
 }
 
+void QtComboBox::FollowFont() {
+  if (QComboBox* combo = Widget()) {
+    bounds_.height = PixelsToTwipsY(*combo, combo->sizeHint().height());
+  }
+}
+
 void QtComboBox::SetBounds(const Rect& bounds) {
   const Twips height = bounds_.height;
   bounds_ = bounds;

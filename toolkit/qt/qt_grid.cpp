@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QFocusEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -17,10 +18,7 @@ namespace orvanta::toolkit::qt {
 
 QtGridView::QtGridView(QtGrid& grid, QWidget& parent) : QWidget(&parent), grid_(&grid) {
   setFocusPolicy(Qt::StrongFocus);
-  QFont font(QStringLiteral("Sans Serif"));
-  font.setPointSizeF(8.25);
-  font.setWeight(QFont::Normal);
-  setFont(font);
+  setFont(DefaultGridFont());
 }
 
 void QtGridView::paintEvent(QPaintEvent*) {
@@ -166,6 +164,16 @@ QtGrid::~QtGrid() {
 
 QWidget* QtGrid::View() const {
   return view_.data();
+}
+
+Twips QtGrid::TextHeight() const {
+  return view_ ? PixelsToTwipsY(*view_, view_->fontMetrics().height()) : 0;
+}
+
+Twips QtGrid::TextWidth(std::string_view text) const {
+  if (!view_) return 0;
+  const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  return PixelsToTwipsX(*view_, view_->fontMetrics().horizontalAdvance(shown));
 }
 
 // While Redraw is False, changes ask for no paint; a paint Qt needs for

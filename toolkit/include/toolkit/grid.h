@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "events.h"
 #include "widget.h"
@@ -67,6 +68,12 @@ class Grid : public Widget {
   // left (top) edge: the sum of the widths (heights) before it.
   virtual Twips ColPos(int col) const = 0;
   virtual Twips RowPos(int row) const = 0;
+
+  // The grid's font, measured: the height of a line of its text and the
+  // width of a text. A backend that draws no text answers 0, and the layout
+  // keeps its fixed sizes.
+  virtual Twips TextHeight() const = 0;
+  virtual Twips TextWidth(std::string_view text) const = 0;
 
   // False stops painting; True paints everything changed meanwhile.
   virtual bool Redraw() const = 0;

@@ -17,7 +17,9 @@ class Widget {
 
   virtual Rect Bounds() const = 0;
   // Some widgets keep a size of their own (a backend's spinners and combo
-  // box heights); they ignore the parts of the rectangle they fix.
+  // box heights); they ignore the parts of the rectangle they fix. A combo
+  // box's own height may follow its font, so it is read again at each
+  // layout.
   virtual void SetBounds(const Rect& bounds) = 0;
 
   virtual const std::string& ToolTip() const = 0;

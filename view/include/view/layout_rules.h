@@ -32,6 +32,9 @@ inline constexpr double kYearBoxShare = 0.3;
 // The week column fits two digits of the grids' font with a margin, and
 // never takes more than the control's width.
 inline constexpr Twips kWeekColumnWidth = 360;
+// What a text keeps clear of its cell's edges on each side, for fonts larger
+// than the fixed sizes above were made for.
+inline constexpr Twips kCellTextMargin = 45;
 
 // The toolkit's rounding, a half to the even whole number (351.5 gives 352,
 // 350.5 gives 350), in the layout's single precision: a float widens to a
@@ -58,8 +61,24 @@ inline Twips NonNegative(Twips size) {
   return std::max(size, Twips{0});
 }
 
-inline Twips WeekColumnWidth(Twips controlWidth) {
-  return std::min(kWeekColumnWidth, controlWidth);
+// The week column's width; digitsWidth is that of two digits of the grids'
+// font (0 without a font).
+inline Twips WeekColumnWidth(Twips controlWidth, Twips digitsWidth = 0) {
+  return std::min(std::max(kWeekColumnWidth, digitsWidth + 2 * kCellTextMargin), controlWidth);
+}
+
+// Where the heading's row begins: below the spinners and below the lists,
+// whose own height follows their font.
+inline Twips NavigationBottom(Twips spinnerHeight, Twips listsBottom) {
+  return std::max(spinnerHeight, listsBottom);
+}
+
+// The heading's height for a line of its font (0 without a font): the
+// names are centred in the row and keep a margin above the day grid, which
+// overlaps the row's foot.
+inline Twips HeadGridHeight(Twips textHeight) {
+  if (textHeight <= 0) return kHeadGridHeight;
+  return std::max(kHeadGridHeight, textHeight + 2 * (kGridOverlap + kCellTextMargin) - kRowBorder);
 }
 
 // Width of each of the first six columns of a grid of the given width; the
@@ -80,6 +99,20 @@ inline Twips GridRowHeight(Twips gridHeight, int rows, Twips border) {
 constexpr int HeadingLetters(Twips headingWidth) {
   if (headingWidth > 6500) return 9;
   return headingWidth > 3100 ? static_cast<int>(kShortNameLetters) : 2;
+}
+
+// Letters shown when the columns are columnWidth wide: as many as
+// HeadingLetters gives for the width, or the short form, or two, the first
+// whose widest name fits with a margin (widest(letters) measures it).
+template <typename Widest>
+int FittingHeadingLetters(Twips headingWidth, Twips columnWidth, Widest&& widest) {
+  const Twips room = columnWidth - 2 * kCellTextMargin;
+  int letters = HeadingLetters(headingWidth);
+  if (letters > static_cast<int>(kShortNameLetters) && widest(letters) > room) {
+    letters = static_cast<int>(kShortNameLetters);
+  }
+  if (letters > 2 && widest(letters) > room) letters = 2;
+  return letters;
 }
 
 // The heading text of column (0..6) when firstDayOfWeek (1 = Sunday) is in

@@ -46,6 +46,7 @@ class QtPlacedControl {
 
  private:
   struct SurfaceNotice;
+  struct FontNotice;
   // Clears the surface's notifications that still call this control.
   void ForgetSurfaceNotices();
 

@@ -40,6 +40,10 @@ class HeadlessGrid final : public HeadlessWidget<GridBase> {
   // At least one row and one column, else std::invalid_argument.
   HeadlessGrid(HeadlessBackend& backend, std::string name, int rows, int cols);
 
+  // No font: text takes no room, so the layout keeps its fixed sizes.
+  Twips TextHeight() const override { return 0; }
+  Twips TextWidth(std::string_view) const override { return 0; }
+
   // How often the grid painted: once for each change made while Redraw is
   // True, and once when Redraw turns True again after changes. A change is
   // a cell's look, a column width, a row height or a move of the current

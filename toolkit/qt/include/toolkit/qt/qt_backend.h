@@ -7,7 +7,12 @@
 // inch). Bounds() returns the twips as they were set, so that the layout
 // arithmetic sees its own numbers, except for the parts a widget fixes
 // itself: spinners are 240 x 465 twips, combo boxes as high as the style
-// makes them.
+// makes them for their font.
+//
+// Fonts: the combo boxes take the surface's font. The grids draw in the
+// face's own small font (DefaultGridFont) while the surface shows the
+// application's font, and in the surface's font once a host has set another
+// on it or on an ancestor: then the whole face follows that font.
 //
 // Events: each widget raises its toolkit events in the order the headless
 // backend does, whatever Qt's own signal order, and never for Qt's own
@@ -17,6 +22,7 @@
 // toolkit objects hold them by QPointer, so either may go first.
 #pragma once
 
+#include <QFont>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -39,17 +45,23 @@ class QtForm;
 
 // The control's own window: light grey (0xC0C0C0), the parent of the child
 // controls. Resizing it tells onResize, where the host sends the control's
-// Resize notification; showing it tells onShow (the Show notification).
+// Resize notification; showing it tells onShow (the Show notification); a
+// new font, once its children have taken it, tells onFontChange.
 class ControlSurface : public QWidget {
  public:
   explicit ControlSurface(QWidget* parent = nullptr);
   std::function<void()> onResize;
   std::function<void()> onShow;
+  std::function<void()> onFontChange;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 };
+
+// The grids' font while the surface shows the application's font.
+QFont DefaultGridFont();
 
 // Twips and pixels of one widget's screen, by its logical DPI.
 int TwipsToPixelsX(const QWidget& widget, Twips twips);
@@ -71,6 +83,13 @@ class QtBackend final : public WidgetFactory, public FormFactory, public Control
   QtBackend& operator=(const QtBackend&) = delete;
 
   ControlSurface& Surface() const { return surface_; }
+
+  // Gives the face's widgets the surface's font: the grids their font (see
+  // above), the combo boxes their height. The host lays the face out again
+  // afterwards.
+  void FollowSurfaceFont();
+  // The font the grids draw in for the surface's present font.
+  QFont GridFont() const;
 
   // Child controls of the surface.
   std::unique_ptr<Grid> CreateGrid(std::string name, int rows, int cols) override;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -127,6 +128,10 @@ class QtGrid final : public QtWidget<GridBase> {
   QtGrid(QtBackend& backend, QWidget& parent, std::string name, int rows, int cols);
   ~QtGrid() override;
 
+  // The grid's font, as Qt measures it on the painted widget.
+  Twips TextHeight() const override;
+  Twips TextWidth(std::string_view text) const override;
+
   // For tests and hosts: the painted widget, how often it painted, and a
   // cell's rectangle in its pixels.
   QWidget* View() const;
@@ -181,13 +186,16 @@ class QtGrid final : public QtWidget<GridBase> {
 };
 
 // A combo box on QComboBox: a drop-down list or an editable box. The height
-// is the style's own.
+// is the style's own for the box's font.
 class QtComboBox final : public QtWidget<ComboBox> {
  public:
   QtComboBox(QtBackend& backend, QWidget& parent, std::string name, ComboStyle style);
   ~QtComboBox() override;
 
   void SetBounds(const Rect& bounds) override;  // the height stays the style's
+  // Takes the style's height for the box's font now; the place stays until
+  // the next SetBounds.
+  void FollowFont();
 
   ComboStyle Style() const override { return style_; }
   void Clear() override;
