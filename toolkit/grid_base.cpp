@@ -77,7 +77,11 @@ bool GridBase::MoveByArrow(int keyCode) {
     default:
       return false;
   }
-  MoveTo(row, col);
+  if (row == row_ && col == col_) {
+    RaiseEvent(events.arrowPastEdge, keyCode);
+  } else {
+    MoveTo(row, col);
+  }
   return true;
 }
 

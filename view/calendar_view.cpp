@@ -42,6 +42,11 @@ void CalendarView::WireEvents() {
   calGrid_->events.enterCell = [this] { CalGridEnterCell(); };
   calGrid_->events.click = [this] { CalGridClick(); };
   calGrid_->events.keyUp = [this](const toolkit::KeyEvent& key) { CalGridKeyUp(key); };
+  calGrid_->events.arrowPastEdge = [this](int keyCode) { CalGridArrowPastEdge(keyCode); };
+  // The wheel pages over the days and their heading alike.
+  const auto wheel = [this](const toolkit::WheelEvent& turn) { GridWheel(turn); };
+  calGrid_->events.wheel = wheel;
+  headGrid_->events.wheel = wheel;
 
   // Shift state and pointer position mean nothing to the context menu.
   const auto mouseUp = [this](const toolkit::MouseEvent& mouse) {

@@ -74,6 +74,7 @@ void CalendarView::RefreshGrid(bool recompute) {
   const Date end = control_.Statistics().EndOfMonth;
   const MonthGrid monthGrid = MonthGrid::ForPeriod(begin, end, settings);
   control_.SetFirstCellDate(monthGrid.FirstCellDate());
+  shownPeriod_ = std::pair{begin, end};
 
   const int entry = MonthListEntry(control_.Statistics().MonthNumber, control_.FirstMonthOfYear(),
                                    cboMonths_->ListCount());

@@ -1,10 +1,12 @@
 // Month and year navigation: the year list, which bounds every move, and
-// the month list, the year box, the spinners and the keypad keys, each of
-// which moves DateSelected, recomputes and redraws.
+// the month list, the year box, the spinners, the plus, minus and paging
+// keys and the wheel, each of which moves DateSelected, recomputes and
+// redraws.
 //
 // A move whose statistics would leave the valid dates is refused: the date,
 // the statistics and the lists stay as they were.
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "orvanta/engine/calendar_functions.h"
@@ -71,14 +73,49 @@ void CalendarView::SkipMonthOrYear(Direction direction, Unit unit) {
   FocusDayGrid();
 }
 
+// Plus and minus, Page Down and Page Up step as the spinners' down and up
+// arrows do. Home and End keep the page.
 void CalendarView::CalGridKeyUp(const toolkit::KeyEvent& key) {
   // Ctrl alone steps a year; any other modifiers leave a month step.
   const Unit unit = key.shift == toolkit::kCtrlKey ? Unit::Year : Unit::Month;
-  if (key.keyCode == toolkit::kKeyAdd) {
-    SkipMonthOrYear(Direction::Forward, unit);
-  } else if (key.keyCode == toolkit::kKeySubtract) {
-    SkipMonthOrYear(Direction::Back, unit);
+  switch (key.keyCode) {
+    case toolkit::kKeyAdd:
+    case toolkit::kKeyPageDown:
+      SkipMonthOrYear(Direction::Forward, unit);
+      break;
+    case toolkit::kKeySubtract:
+    case toolkit::kKeyPageUp:
+      SkipMonthOrYear(Direction::Back, unit);
+      break;
+    case toolkit::kKeyHome:
+      SelectShownPeriodEdge(false);
+      break;
+    case toolkit::kKeyEnd:
+      SelectShownPeriodEdge(true);
+      break;
+    default:
+      break;
   }
+}
+
+// One month a notch, as the month spinner steps: rolled towards the user,
+// forward in time.
+void CalendarView::GridWheel(const toolkit::WheelEvent& wheel) {
+  const Direction direction = wheel.notches < 0 ? Direction::Forward : Direction::Back;
+  for (int notch = std::abs(wheel.notches); notch > 0; --notch) {
+    SkipMonthOrYear(direction, Unit::Month);
+  }
+}
+
+// The page is the month or period drawn, which the date may have left by
+// the arrow keys: the edge is that page's, not the date's month's.
+void CalendarView::SelectShownPeriodEdge(bool last) {
+  const control::ControlState& state = control_.State();
+  if (!state.ready || state.gridBusy || !shownPeriod_) return;
+  // A step by whole days keeps the time of day, as the arrows' steps do.
+  const Date selected = control_.DateSelected();
+  const int days = DateDiff(selected, last ? shownPeriod_->second : shownPeriod_->first);
+  if (days != 0) SelectAndRedraw(selected + days);
 }
 
 void CalendarView::CboMonthsClick() {

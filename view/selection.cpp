@@ -1,5 +1,6 @@
 // Date selection on the grid. A keyboard move shifts DateSelected by the
-// distance the current cell moved and recomputes without redrawing; a click
+// distance the current cell moved and recomputes without redrawing (an
+// arrow off the grid's edge redraws the page of the new date); a click
 // selects the clicked day and redraws, so that a day of a neighbouring month
 // brings that month on screen. Both keep the date within the listed years.
 //
@@ -48,6 +49,42 @@ void CalendarView::CalGridEnterCell() {
   RedrawPause pause(*calGrid_);
   calGrid_->SetCol(previousCol);
   calGrid_->SetRow(previousRow);
+}
+
+// An arrow that would leave the six weeks moves the date as far as it moves
+// inside them, and the page follows the date. The refusals are the cell
+// moves': a date beyond the listed years or the valid dates stays put.
+void CalendarView::CalGridArrowPastEdge(int keyCode) {
+  const control::ControlState& state = control_.State();
+  if (!state.ready || state.gridBusy) return;
+  int days = 0;
+  switch (keyCode) {
+    case toolkit::kKeyLeft:
+      days = -1;
+      break;
+    case toolkit::kKeyRight:
+      days = 1;
+      break;
+    case toolkit::kKeyUp:
+      days = -kGridCols;
+      break;
+    case toolkit::kKeyDown:
+      days = kGridCols;
+      break;
+    default:
+      return;
+  }
+  SelectAndRedraw(control_.DateSelected() + days);
+}
+
+void CalendarView::SelectAndRedraw(Date d) {
+  if (!InListedYears(d)) return;
+  try {
+    control_.GetDateStatistics(d);
+  } catch (const DateRangeError&) {
+    return;
+  }
+  RefreshGrid(false);
 }
 
 // Ready is not looked at: a click always selects.

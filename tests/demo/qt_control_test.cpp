@@ -264,14 +264,15 @@ void QtControlTest::arrowKeysMoveTheDateAcrossTheMonthStart() {
       {Qt::Key_Up, "2000-01-13"},
       {Qt::Key_Up, "2000-01-06"},
       {Qt::Key_Up, "1999-12-30"},
-      // The top row is the grid's edge: nothing moves.
-      {Qt::Key_Up, "1999-12-30"},
-      {Qt::Key_Left, "1999-12-29"},
+      // Up from the top row goes a week back, and December comes on screen.
+      {Qt::Key_Up, "1999-12-23"},
+      {Qt::Key_Left, "1999-12-22"},
   };
   for (const Step& step : steps) {
     QTest::keyClick(&GridView(), step.key);
     QCOMPARE(Selected(), QString::fromLatin1(step.expected));
   }
+  QCOMPARE(Text(View().CboMonths().Text()), QStringLiteral("December"));
   // The statistics went with the date into December 1999.
   QCOMPARE(int{Control().Statistics().MonthNumber}, 12);
   QCOMPARE(int{Control().Statistics().YearNumber}, 1999);
@@ -290,7 +291,9 @@ void QtControlTest::keypadKeysStepMonthOrYear_data() {
   QTest::newRow("keypad minus") << int{Qt::Key_Minus} << keypad << "1999-12-04";
   QTest::newRow("Ctrl keypad plus") << int{Qt::Key_Plus} << (ctrl | keypad) << "2001-01-06";
   QTest::newRow("Ctrl keypad minus") << int{Qt::Key_Minus} << (ctrl | keypad) << "1999-01-02";
-  QTest::newRow("plus of the main keys") << int{Qt::Key_Plus} << 0 << "2000-01-01";
+  // The main keys' plus and minus are the keypad's.
+  QTest::newRow("plus of the main keys") << int{Qt::Key_Plus} << 0 << "2000-02-05";
+  QTest::newRow("Ctrl minus of the main keys") << int{Qt::Key_Minus} << ctrl << "1999-01-02";
 }
 
 void QtControlTest::keypadKeysStepMonthOrYear() {

@@ -24,6 +24,12 @@ class GridTest : public ::testing::Test {
     grid_.events.keyUp = [this](const KeyEvent& key) {
       Note("keyup " + std::to_string(key.keyCode) + " " + std::to_string(key.shift));
     };
+    grid_.events.arrowPastEdge = [this](int keyCode) {
+      Note("pastedge " + std::to_string(keyCode));
+    };
+    grid_.events.wheel = [this](const WheelEvent& wheel) {
+      Note("wheel " + std::to_string(wheel.notches) + " " + std::to_string(wheel.shift));
+    };
     grid_.events.mouseUp = [this](const MouseEvent& mouse) {
       Note("mouseup " + std::to_string(mouse.button) + " " + std::to_string(mouse.shift) + " " +
            std::to_string(static_cast<int>(mouse.x)) + " " +
@@ -93,27 +99,38 @@ TEST_F(GridTest, RaisesTheEventsOfEachKindOfInputInOrder) {
        0,
        2,
        [](HeadlessGrid& g) { g.UserArrowKey(kKeyUp); },
-       {"keyup 38 0 0,2"}},
+       {"pastedge 38 0,2", "keyup 38 0 0,2"}},
       {"down at the bottom edge",
        2,
        2,
        [](HeadlessGrid& g) { g.UserArrowKey(kKeyDown); },
-       {"keyup 40 0 2,2"}},
+       {"pastedge 40 2,2", "keyup 40 0 2,2"}},
       {"left at the left edge",
        1,
        0,
        [](HeadlessGrid& g) { g.UserArrowKey(kKeyLeft); },
-       {"keyup 37 0 1,0"}},
+       {"pastedge 37 1,0", "keyup 37 0 1,0"}},
       {"right at the right edge (no wrap)",
        1,
        3,
        [](HeadlessGrid& g) { g.UserArrowKey(kKeyRight); },
-       {"keyup 39 0 1,3"}},
+       {"pastedge 39 1,3", "keyup 39 0 1,3"}},
       {"keypad plus",
        1,
        1,
        [](HeadlessGrid& g) { g.UserKeyUp(kKeyAdd, kShiftKey | kCtrlKey); },
        {"keyup 107 3 1,1"}},
+      {"page down",
+       1,
+       1,
+       [](HeadlessGrid& g) { g.UserKeyUp(kKeyPageDown, 0); },
+       {"keyup 34 0 1,1"}},
+      {"wheel towards the user, two notches",
+       1,
+       1,
+       [](HeadlessGrid& g) { g.UserWheel(-2, kCtrlKey); },
+       {"wheel -2 2 1,1"}},
+      {"wheel without a notch", 1, 1, [](HeadlessGrid& g) { g.UserWheel(0); }, {}},
       {"mouse up",
        1,
        1,

@@ -1,5 +1,5 @@
-// Month and year navigation as a user drives it: spinners, keypad keys, the
-// month list, the year list and typed years.
+// Month and year navigation as a user drives it: spinners, keypad and
+// paging keys, the wheel, the month list, the year list and typed years.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -149,6 +149,182 @@ TEST(KeypadKeys, StepAMonthOrWithCtrlAloneAYear) {
     EXPECT_EQ(h.Days().CellAt(h.Days().Row(), h.Days().Col()).text,
               std::to_string(Day(row.expected)));
   }
+}
+
+// Page Down and Page Up are the month spinner's down and up arrows, with
+// Ctrl alone the year spinner's; each notch of the wheel, over the days or
+// their heading, is a month step. Whatever the spinner does from a date,
+// refusals at the listed years and the valid dates included, they do too.
+TEST(PagingKeysAndWheel, StepExactlyAsTheSpinners) {
+  struct Setup {
+    const char* name;
+    std::int32_t type, length, firstMonth;
+    bool sameDay;
+  };
+  const Setup setups[] = {
+      {"Regular, same weekday", kRegular, kFourFourFive, 1, false},
+      {"Regular, same day number", kRegular, kFourFourFive, 1, true},
+      {"Fiscal 4-4-5", kFiscal, kFourFourFive, 1, false},
+      {"Fiscal 13x4 from April", kFiscal, kThirteenByFour, 4, false},
+  };
+  const Date starts[] = {D(2000, 1, 31), D(2000, 6, 15),  D(2003, 12, 15), D(1997, 1, 15),
+                         D(2004, 6, 15), D(2004, 12, 27), D(9998, 12, 31), D(102, 1, 4)};
+  using Act = void (*)(CalendarHarness&);
+  struct Input {
+    const char* name;
+    Act key;
+    Act spinner;
+  };
+  const Act monthsDown = [](CalendarHarness& h) { h.MonthSpinner().UserDownClick(); };
+  const Act monthsUp = [](CalendarHarness& h) { h.MonthSpinner().UserUpClick(); };
+  const Input inputs[] = {
+      {"PageDown", [](CalendarHarness& h) { h.Days().UserKeyUp(toolkit::kKeyPageDown, 0); },
+       monthsDown},
+      {"PageUp", [](CalendarHarness& h) { h.Days().UserKeyUp(toolkit::kKeyPageUp, 0); }, monthsUp},
+      {"Shift PageDown",
+       [](CalendarHarness& h) { h.Days().UserKeyUp(toolkit::kKeyPageDown, toolkit::kShiftKey); },
+       monthsDown},
+      {"Ctrl PageDown",
+       [](CalendarHarness& h) { h.Days().UserKeyUp(toolkit::kKeyPageDown, toolkit::kCtrlKey); },
+       [](CalendarHarness& h) { h.YearSpinner().UserDownClick(); }},
+      {"Ctrl PageUp",
+       [](CalendarHarness& h) { h.Days().UserKeyUp(toolkit::kKeyPageUp, toolkit::kCtrlKey); },
+       [](CalendarHarness& h) { h.YearSpinner().UserUpClick(); }},
+      {"wheel towards the user", [](CalendarHarness& h) { h.Days().UserWheel(-1); }, monthsDown},
+      {"wheel away from the user", [](CalendarHarness& h) { h.Days().UserWheel(1); }, monthsUp},
+      {"wheel over the heading", [](CalendarHarness& h) { h.Heading().UserWheel(-1); }, monthsDown},
+  };
+  int moves = 0;
+  for (const Setup& setup : setups) {
+    for (const Date start : starts) {
+      for (const Input& input : inputs) {
+        SCOPED_TRACE(std::string(setup.name) + ", " + input.name + " from " +
+                     std::to_string(Year(start)) + "-" + std::to_string(Month(start)) + "-" +
+                     std::to_string(Day(start)));
+        CalendarHarness byKey;
+        CalendarHarness bySpinner;
+        for (CalendarHarness* h : {&byKey, &bySpinner}) {
+          h->control.SetCalendarType(setup.type);
+          h->control.SetLengthOfFiscalMonth(setup.length);
+          h->control.SetFirstMonthOfYear(setup.firstMonth);
+          h->control.SetSkipToSameDayNumber(setup.sameDay);
+          h->ShowOn(start);
+        }
+        input.key(byKey);
+        input.spinner(bySpinner);
+        EXPECT_EQ(byKey.Selected(), bySpinner.Selected());
+        EXPECT_EQ(byKey.log.lines, bySpinner.log.lines);
+        EXPECT_EQ(byKey.FirstCellDate(), bySpinner.FirstCellDate());
+        EXPECT_EQ(byKey.Months().Text(), bySpinner.Months().Text());
+        EXPECT_EQ(byKey.Years().Text(), bySpinner.Years().Text());
+        EXPECT_EQ(byKey.Days().ToString(), bySpinner.Days().ToString());
+        EXPECT_EQ(byKey.backend.FocusedWidget(), "CalGrid");
+        if (byKey.Selected() != start) ++moves;
+      }
+    }
+  }
+  // Most inputs move; the refusals are the spinners' own.
+  EXPECT_GT(moves, 150);
+}
+
+// Notches step one month each, as clicks of the spinner do: a clamped day
+// stays clamped (31 January, 29 February, 29 March).
+TEST(PagingKeysAndWheel, StepsNamedOutright) {
+  struct Row {
+    const char* name;
+    void (*act)(CalendarHarness&);
+    Date expected;
+  };
+  const Row rows[] = {
+      {"PageDown", [](CalendarHarness& h) { h.Days().UserKeyUp(toolkit::kKeyPageDown, 0); },
+       D(2000, 2, 29)},
+      {"PageUp", [](CalendarHarness& h) { h.Days().UserKeyUp(toolkit::kKeyPageUp, 0); },
+       D(1999, 12, 31)},
+      {"Ctrl PageDown",
+       [](CalendarHarness& h) { h.Days().UserKeyUp(toolkit::kKeyPageDown, toolkit::kCtrlKey); },
+       D(2001, 1, 31)},
+      {"two notches at once", [](CalendarHarness& h) { h.Days().UserWheel(-2); }, D(2000, 3, 29)},
+      {"three notches away", [](CalendarHarness& h) { h.Heading().UserWheel(3); }, D(1999, 10, 30)},
+      {"no notch", [](CalendarHarness& h) { h.Days().UserWheel(0); }, D(2000, 1, 31)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CalendarHarness h;
+    MakeRegular(h);
+    h.ShowOn(D(2000, 1, 31));
+    h.backend.GiveFocus("cboYears");
+    row.act(h);
+    EXPECT_EQ(h.Selected(), row.expected);
+    EXPECT_EQ(h.Days().CellAt(h.Days().Row(), h.Days().Col()).text,
+              std::to_string(Day(row.expected)));
+    EXPECT_EQ(h.Months().Text(), MonthListEntries(h.control.Settings())[Month(row.expected) - 1]);
+  }
+}
+
+// Home and End select the first and last day of the month or period on
+// the page, which the date may have left by the arrow keys; the page stays.
+TEST(HomeAndEnd, SelectTheEdgesOfThePageShown) {
+  struct Row {
+    const char* name;
+    std::int32_t type, length;
+    Date start;
+    int arrow;  // pressed before, 0 for none
+    Date home, end;
+  };
+  const Row rows[] = {
+      {"Regular", kRegular, kFourFourFive, D(2000, 2, 15), 0, D(2000, 2, 1), D(2000, 2, 29)},
+      {"Regular, the date a row below the page", kRegular, kFourFourFive, D(2000, 1, 28),
+       toolkit::kKeyDown, D(2000, 1, 1), D(2000, 1, 31)},
+      {"Fiscal 4-4-5, a five-week month", kFiscal, kFourFourFive, D(2000, 3, 15), 0, D(2000, 2, 20),
+       D(2000, 3, 25)},
+      {"Fiscal 4-4-5, the date a row above the period", kFiscal, kFourFourFive, D(2000, 1, 24),
+       toolkit::kKeyUp, D(2000, 1, 23), D(2000, 2, 19)},
+      {"Fiscal 13x4", kFiscal, kThirteenByFour, D(2000, 6, 1), 0, D(2000, 5, 14), D(2000, 6, 10)},
+  };
+  for (const Row& row : rows) {
+    for (const bool end : {false, true}) {
+      SCOPED_TRACE(std::string(row.name) + (end ? ", End" : ", Home"));
+      CalendarHarness h;
+      h.control.SetCalendarType(row.type);
+      h.control.SetLengthOfFiscalMonth(row.length);
+      h.ShowOn(row.start);
+      const Date firstCell = h.FirstCellDate();
+      const std::string month = h.Months().Text();
+      if (row.arrow != 0) {
+        h.Days().UserArrowKey(row.arrow);
+        ASSERT_EQ(h.FirstCellDate(), firstCell) << "the arrow turned the page";
+        h.log.lines.clear();
+      }
+      h.Days().UserKeyUp(end ? toolkit::kKeyEnd : toolkit::kKeyHome, 0);
+      const Date expected = end ? row.end : row.home;
+      EXPECT_EQ(h.Selected(), expected);
+      EXPECT_EQ(h.log.lines, Lines{"NewDateSelected false"});
+      EXPECT_EQ(h.FirstCellDate(), firstCell);
+      EXPECT_EQ(h.Months().Text(), month);
+      EXPECT_EQ(h.Days().CellAt(h.Days().Row(), h.Days().Col()).text,
+                std::to_string(Day(expected)));
+      // Pressed again, the key has nothing left to do.
+      h.log.lines.clear();
+      h.Days().UserKeyUp(end ? toolkit::kKeyEnd : toolkit::kKeyHome, 0);
+      EXPECT_EQ(h.Selected(), expected);
+      EXPECT_EQ(h.log.lines, Lines{});
+    }
+  }
+}
+
+// A first day beyond the listed years (a period that begins in the civil
+// year before the first one listed) is refused, as a click on it is.
+TEST(HomeAndEnd, AFirstDayBeforeTheListedYearsIsRefused) {
+  CalendarHarness h;
+  h.control.SetFirstMonthOfYear(12);  // fiscal 102's first month begins in 101
+  h.ShowOn(D(102, 1, 4));
+  const Date home = D(101, 12, 25);
+  ASSERT_EQ(h.control.Statistics().BeginMonth, home);
+  h.Days().UserKeyUp(toolkit::kKeyHome, 0);
+  EXPECT_EQ(h.Selected(), D(102, 1, 4));
+  EXPECT_EQ(h.log.lines, Lines{});
+  h.Days().UserKeyUp(toolkit::kKeyEnd, 0);
+  EXPECT_EQ(h.Selected(), h.control.Statistics().EndOfMonth);
 }
 
 TEST(MonthListChoice, RegularChoiceKeepsTheDayNumberClamped) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/view/calendar_harness.h"
+#include "view/month_grid.h"
 
 namespace orvanta::view::test {
 namespace {
@@ -98,11 +99,87 @@ TEST_F(Selection, MovesOutOfTheListedYearsAreRefused) {
   EXPECT_EQ(h.Months().Text(), "December");
 }
 
+// An arrow that would leave the six weeks moves the date as far as the
+// arrow moves it inside them, and the page follows the date.
+TEST_F(Selection, ArrowsOffTheGridMoveTheDateAndItsPage) {
+  struct Row {
+    const char* name;
+    Date start;
+    int key;
+    Date expected;
+    Date firstCell;
+    int row, col;
+  };
+  const Row rows[] = {
+      {"Right on the last column", D(2000, 1, 15), toolkit::kKeyRight, D(2000, 1, 16),
+       D(1999, 12, 26), 3, 0},
+      {"Left on the first column", D(2000, 1, 2), toolkit::kKeyLeft, D(2000, 1, 1), D(1999, 12, 26),
+       0, 6},
+      {"Down on the last row", D(2000, 1, 30), toolkit::kKeyDown, D(2000, 2, 6), D(2000, 1, 30), 1,
+       0},
+      {"Up on the first row", D(2000, 1, 1), toolkit::kKeyUp, D(1999, 12, 25), D(1999, 11, 28), 3,
+       6},
+      {"Left in the first cell", D(1999, 8, 1), toolkit::kKeyLeft, D(1999, 7, 31), D(1999, 6, 27),
+       4, 6},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CalendarHarness fresh;
+    fresh.control.SetCalendarType(kRegular);
+    fresh.ShowOn(Date::FromSerial(row.start.Serial(), 0.25));
+    const MonthGrid before(fresh.FirstCellDate());
+    ASSERT_EQ(before.DateOf({fresh.Days().Row(), fresh.Days().Col()}), row.start);
+    fresh.Days().UserArrowKey(row.key);
+    // The time of day comes along, as inside the grid.
+    EXPECT_EQ(fresh.Selected(), Date::FromSerial(row.expected.Serial(), 0.25));
+    EXPECT_EQ(fresh.log.lines, Lines{"NewDateSelected false"});
+    EXPECT_EQ(fresh.FirstCellDate(), row.firstCell);
+    EXPECT_EQ(fresh.Days().Row(), row.row);
+    EXPECT_EQ(fresh.Days().Col(), row.col);
+    EXPECT_EQ(fresh.control.State().selectedRow, row.row);
+    EXPECT_EQ(fresh.control.State().selectedCol, row.col);
+    EXPECT_EQ(fresh.Days().CellAt(row.row, row.col).text, std::to_string(Day(row.expected)));
+  }
+}
+
+// At the first and last valid dates, and at the listed years, an arrow off
+// the grid changes nothing.
+TEST_F(Selection, ArrowsOffTheGridStopAtTheEndsOfTheDates) {
+  struct Row {
+    const char* name;
+    std::int32_t firstDayOfWeek;
+    Date start;
+    int key;
+  };
+  const Row rows[] = {
+      {"Right from 9998-12-31", 6, D(9998, 12, 31), toolkit::kKeyRight},  // weeks from Friday
+      {"Left from 0102-01-01", 1, D(102, 1, 1), toolkit::kKeyLeft},
+      {"Up from 0102-01-01", 1, D(102, 1, 1), toolkit::kKeyUp},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CalendarHarness fresh;
+    fresh.control.SetCalendarType(kRegular);
+    fresh.control.SetFirstDayOfWeek(row.firstDayOfWeek);
+    fresh.ShowOn(row.start);
+    const Date firstCell = fresh.FirstCellDate();
+    const std::string grid = fresh.Days().ToString();
+    fresh.Days().UserArrowKey(row.key);
+    EXPECT_EQ(fresh.Selected(), row.start);
+    EXPECT_EQ(fresh.log.lines, Lines{});
+    EXPECT_EQ(fresh.FirstCellDate(), firstCell);
+    EXPECT_EQ(fresh.Days().ToString(), grid);
+    EXPECT_FALSE(fresh.control.State().gridBusy);
+  }
+}
+
 TEST_F(Selection, NothingWhileGridBusy) {
   ShowRegular(D(2000, 1, 12));
   control::MirtCtl::GridBusyGuard busy(h.control);
   h.Days().UserClick(3, 1);
   h.Days().UserArrowKey(toolkit::kKeyRight);
+  // Up to the first row, then once off the grid.
+  for (int i = 0; i < 4; ++i) h.Days().UserArrowKey(toolkit::kKeyUp);
   EXPECT_EQ(h.Selected(), D(2000, 1, 12));
   EXPECT_TRUE(h.log.lines.empty());
   EXPECT_EQ(h.control.State().previousRow, 0);

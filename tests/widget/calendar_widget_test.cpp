@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include <memory>
 
 namespace {
@@ -71,6 +72,7 @@ class CalendarWidgetTest final : public QObject {
   void clickOnAnotherDaySelectsIt();
   void qtSignalsFollowTheGestures();
   void currentPageChangedNamesThePage();
+  void pagingKeysAndTheWheelTurnThePage();
   void invokeReachesEveryKindOfMember();
   void everyPropertyWritesBackWhatItReads();
   void statisticsValueHasEveryFigure_data();
@@ -300,6 +302,41 @@ void CalendarWidgetTest::currentPageChangedNamesThePage() {
   QTest::mouseClick(lower, Qt::LeftButton);
   QTRY_COMPARE(pages.count(), before + 1);
   QCOMPARE(pages.last(), (QList<QVariant>{2000, 3}));
+}
+
+// Page Down, the wheel over the heading and the main keyboard's plus turn
+// the page as QCalendarWidget's do; Home keeps it.
+void CalendarWidgetTest::pagingKeysAndTheWheelTurnThePage() {
+  const auto widget = ShownWidget();
+  QVERIFY(widget);
+  widget->setCalendarType(CalendarWidget::Regular);
+  widget->setSkipToSameDayNumber(true);
+  widget->setDateSelected(QDate(2000, 1, 15));
+  QWidget& grid = Child(*widget, "CalGrid");
+  QWidget& heading = Child(*widget, "HeadGrid");
+  QSignalSpy pages(widget.get(), &CalendarWidget::currentPageChanged);
+  QSignalSpy selection(widget.get(), &CalendarWidget::selectionChanged);
+
+  QTest::keyClick(&grid, Qt::Key_PageDown);
+  QCOMPARE(widget->dateSelected(), QDate(2000, 2, 15));
+  QTRY_COMPARE(pages.count(), 1);
+  QCOMPARE(pages.last(), (QList<QVariant>{2000, 2}));
+
+  const QPointF at = heading.rect().center();
+  QWheelEvent towards(at, heading.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(&heading, &towards);
+  QCOMPARE(widget->dateSelected(), QDate(2000, 3, 15));
+  QTRY_COMPARE(pages.count(), 2);
+  QCOMPARE(pages.last(), (QList<QVariant>{2000, 3}));
+
+  QTest::keyClick(&grid, Qt::Key_Home);
+  QCOMPARE(widget->dateSelected(), QDate(2000, 3, 1));
+  QTest::keyClick(&grid, Qt::Key_Plus, Qt::ShiftModifier);
+  QCOMPARE(widget->dateSelected(), QDate(2000, 4, 1));
+  QTRY_COMPARE(pages.count(), 3);
+  QCOMPARE(pages.last(), (QList<QVariant>{2000, 4}));
+  QCOMPARE(selection.count(), 4);
 }
 
 void CalendarWidgetTest::invokeReachesEveryKindOfMember() {

@@ -20,25 +20,26 @@ finish() {
 }
 trap finish EXIT
 
-# The first display from :71 on that nobody holds.
+# A display of its own: Xvfb takes the first free number itself and writes
+# it once it accepts clients, so that tests started together (here or in
+# another build) never share one, as two scans for a free number could.
 start_display() {
-  local n xvfb
-  for n in $(seq 71 120); do
-    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-    xvfb=$!
-    for _ in $(seq 50); do
-      [[ -e /tmp/.X11-unix/X$n ]] && break
-      kill -0 "$xvfb" 2>/dev/null || break
-      sleep 0.1
-    done
-    if kill -0 "$xvfb" 2>/dev/null && [[ -e /tmp/.X11-unix/X$n ]]; then
-      pids+=("$xvfb")
-      export DISPLAY=:$n
-      export QT_QPA_PLATFORM=xcb
-      return 0
-    fi
+  local xvfb n
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+    3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
   done
+  n=$(head -n 1 "$work/display" 2>/dev/null || true)
+  if kill -0 "$xvfb" 2>/dev/null && [[ $n =~ ^[0-9]+$ ]]; then
+    pids+=("$xvfb")
+    export DISPLAY=:$n
+    export QT_QPA_PLATFORM=xcb
+    return 0
+  fi
   echo "FAIL: no X display could be started" >&2
   cat "$work/xvfb.log" >&2
   exit 1

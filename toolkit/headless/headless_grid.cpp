@@ -29,6 +29,10 @@ void HeadlessGrid::UserKeyUp(int keyCode, int shift) {
   Raise(events.keyUp, KeyEvent{keyCode, shift});
 }
 
+void HeadlessGrid::UserWheel(int notches, int shift) {
+  if (notches != 0) Raise(events.wheel, WheelEvent{notches, shift});
+}
+
 void HeadlessGrid::UserMouseUp(int button, int shift, Twips x, Twips y) {
   Raise(events.mouseUp, MouseEvent{button, shift, x, y});
 }

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,14 @@ void QtGridView::keyPressEvent(QKeyEvent* event) {
 
 void QtGridView::keyReleaseEvent(QKeyEvent* event) {
   if (grid_ != nullptr) grid_->KeyRelease(*event);
+}
+
+void QtGridView::wheelEvent(QWheelEvent* event) {
+  if (grid_ != nullptr) {
+    grid_->WheelTurn(*event);
+  } else {
+    event->ignore();
+  }
 }
 
 // The focus frame comes and goes with the focus.
@@ -93,10 +102,13 @@ int VirtualKey(const QKeyEvent& event) {
       return kKeyRight;
     case Qt::Key_Down:
       return kKeyDown;
+    // The main keyboard's plus, minus and the '=' that shares a key with
+    // plus on many layouts count as the keypad's.
     case Qt::Key_Plus:
-      return event.modifiers() & Qt::KeypadModifier ? kKeyAdd : 0;
+    case Qt::Key_Equal:
+      return kKeyAdd;
     case Qt::Key_Minus:
-      return event.modifiers() & Qt::KeypadModifier ? kKeySubtract : 0;
+      return kKeySubtract;
     case Qt::Key_Return:
     case Qt::Key_Enter:
       return 13;
@@ -105,13 +117,13 @@ int VirtualKey(const QKeyEvent& event) {
     case Qt::Key_Space:
       return 32;
     case Qt::Key_PageUp:
-      return 33;
+      return kKeyPageUp;
     case Qt::Key_PageDown:
-      return 34;
+      return kKeyPageDown;
     case Qt::Key_End:
-      return 35;
+      return kKeyEnd;
     case Qt::Key_Home:
-      return 36;
+      return kKeyHome;
     case Qt::Key_Delete:
       return 46;
     default:
@@ -361,10 +373,21 @@ void QtGrid::MouseRelease(QMouseEvent& event) {
   if (pressed && released && *pressed == *released) Raise(events.click);
 }
 
-// The arrow keys move the current cell; other keys go on to the parent.
+// The arrow keys move the current cell. The paging keys and plus and minus
+// act on their release but are taken on their press too, so that a
+// scrolling parent does not page as well; other keys go on to the parent.
 void QtGrid::KeyPress(QKeyEvent& event) {
   int code = 0;
   switch (event.key()) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+    case Qt::Key_Minus:
+      event.accept();
+      return;
     case Qt::Key_Up:
       code = kKeyUp;
       break;
@@ -392,7 +415,29 @@ void QtGrid::KeyRelease(QKeyEvent& event) {
     return;
   }
   event.accept();
-  Raise(events.keyUp, KeyEvent{code, ShiftMask(event.modifiers())});
+  int shift = ShiftMask(event.modifiers());
+  // Shift is how most layouts type the main keyboard's plus: it says
+  // nothing, as it says nothing on the keypad's.
+  if (event.key() == Qt::Key_Plus && !(event.modifiers() & Qt::KeypadModifier)) {
+    shift &= ~kShiftKey;
+  }
+  Raise(events.keyUp, KeyEvent{code, shift});
+}
+
+// Touchpads turn in fractions of a notch: the remainder waits for the next
+// turn. Horizontal turns mean nothing to a grid.
+void QtGrid::WheelTurn(QWheelEvent& event) {
+  if (!events.wheel) {
+    event.ignore();
+    return;
+  }
+  event.accept();
+  constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;  // 120
+  wheelAngle_ += event.angleDelta().y();
+  const int notches = wheelAngle_ / kNotch;
+  if (notches == 0) return;
+  wheelAngle_ -= notches * kNotch;
+  Raise(events.wheel, WheelEvent{notches, ShiftMask(event.modifiers())});
 }
 
 }  // namespace orvanta::toolkit::qt

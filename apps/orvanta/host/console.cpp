@@ -259,6 +259,8 @@ void Console::Run(std::string_view line) {
       Click(arguments);
     } else if (command == "key") {
       Key(arguments);
+    } else if (command == "wheel") {
+      Wheel(arguments);
     } else if (command == "spin") {
       Spin(arguments);
     } else if (command == "choose-month") {
@@ -356,11 +358,32 @@ void Console::Key(std::string_view arguments) {
       if (words[0] == name) return grid.UserArrowKey(code);
     }
   }
-  if (!words.empty() && words.size() <= 2 && (words[0] == "plus" || words[0] == "minus")) {
-    const int shift = words.size() == 2 ? WholeNumber(words[1], 0, 7, "the shift sum") : 0;
-    return grid.UserKeyUp(words[0] == "plus" ? toolkit::kKeyAdd : toolkit::kKeySubtract, shift);
+  // The main keyboard's plus and minus reach the grid as the keypad's do.
+  const std::pair<std::string_view, int> keys[] = {
+      {"plus", toolkit::kKeyAdd},      {"minus", toolkit::kKeySubtract},
+      {"plus-main", toolkit::kKeyAdd}, {"minus-main", toolkit::kKeySubtract},
+      {"pageup", toolkit::kKeyPageUp}, {"pagedown", toolkit::kKeyPageDown},
+      {"home", toolkit::kKeyHome},     {"end", toolkit::kKeyEnd}};
+  if (!words.empty() && words.size() <= 2) {
+    for (const auto& [name, code] : keys) {
+      if (words[0] != name) continue;
+      const int shift = words.size() == 2 ? WholeNumber(words[1], 0, 7, "the shift sum") : 0;
+      return grid.UserKeyUp(code, shift);
+    }
   }
-  throw UsageError("key needs up, down, left, right, or plus or minus with an optional SHIFT");
+  throw UsageError(
+      "key needs up, down, left, right, or plus, minus, plus-main, minus-main, pageup, pagedown, "
+      "home or end with an optional SHIFT");
+}
+
+// Up turns the wheel away from the user, down towards, one notch over the
+// day grid.
+void Console::Wheel(std::string_view arguments) {
+  const auto words = Words(arguments);
+  if (words.size() != 1 || (words[0] != "up" && words[0] != "down")) {
+    throw UsageError("wheel needs up or down");
+  }
+  placed_->backend->FindGrid("CalGrid")->UserWheel(words[0] == "up" ? 1 : -1);
 }
 
 void Console::Spin(std::string_view arguments) {

@@ -54,6 +54,7 @@ class Console {
   void Call(std::string_view arguments);
   void Click(std::string_view arguments);
   void Key(std::string_view arguments);
+  void Wheel(std::string_view arguments);
   void Spin(std::string_view arguments);
   void Choose(std::string_view list, std::string_view arguments);
   void TypeYear(std::string_view text);

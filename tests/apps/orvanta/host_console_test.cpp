@@ -225,5 +225,32 @@ TEST_F(ConsoleTest, TypingAYearMovesTheDateAtTheFourthDigit) {
   EXPECT_EQ(Get("DateSelected"), "\"1999-02-28\"");
 }
 
+// The paging keys, the main keyboard's plus and minus and the wheel, each
+// from 15 June 2000 on a Regular calendar that keeps the day number.
+TEST_F(ConsoleTest, PagingKeysAndTheWheelMoveTheDate) {
+  const struct {
+    const char* line;
+    const char* date;
+  } cases[] = {
+      {"key pagedown", "\"2000-07-15\""},   {"key pageup", "\"2000-05-15\""},
+      {"key pagedown 2", "\"2001-06-15\""}, {"key pageup 3", "\"2000-05-15\""},
+      {"key home", "\"2000-06-01\""},       {"key end 1", "\"2000-06-30\""},
+      {"key plus-main", "\"2000-07-15\""},  {"key minus-main 2", "\"1999-06-15\""},
+      {"wheel down", "\"2000-07-15\""},     {"wheel up", "\"2000-05-15\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    Run({"new", "set CalendarType 2", "set SkipToSameDayNumber true", "set DateSelected 2000-06-15",
+         "show"});
+    EXPECT_EQ(Run({c.line}), Lines{"event NewDateSelected false"});
+    EXPECT_EQ(Get("DateSelected"), c.date);
+  }
+  for (const std::string_view line :
+       {"key pagedown 8", "key home x", "key end 1 2", "wheel", "wheel left", "wheel up 2"}) {
+    SCOPED_TRACE(line);
+    EXPECT_THROW(console_.Run(line), UsageError);
+  }
+}
+
 }  // namespace
 }  // namespace orvanta::cli::host

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <memory>
 
 #include "toolkit/qt/qt_backend.h"
@@ -48,6 +49,8 @@ class QtWidgetsTest : public QObject {
   void arrowKeysMoveUnlessAtTheEdge();
   void keysReportVirtualKeyCodes_data();
   void keysReportVirtualKeyCodes();
+  void wheelTurnsInWholeNotches_data();
+  void wheelTurnsInWholeNotches();
   void redrawFalseDefersPainting();
   void paintsCellsLinesAndTheSelection();
   void gridFontIsSmallSansSerif();
@@ -91,6 +94,12 @@ void QtWidgetsTest::Wire(Grid& grid) {
   grid.events.click = [this] { log_ << "click"; };
   grid.events.keyUp = [this](const KeyEvent& key) {
     log_ << QStringLiteral("keyup %1 %2").arg(key.keyCode).arg(key.shift);
+  };
+  grid.events.arrowPastEdge = [this](int keyCode) {
+    log_ << QStringLiteral("pastedge %1").arg(keyCode);
+  };
+  grid.events.wheel = [this](const WheelEvent& wheel) {
+    log_ << QStringLiteral("wheel %1 %2").arg(wheel.notches).arg(wheel.shift);
   };
   grid.events.mouseUp = [this](const MouseEvent& mouse) {
     log_ << QStringLiteral("mouseup %1 %2 %3 %4")
@@ -324,10 +333,14 @@ void QtWidgetsTest::arrowKeysMoveUnlessAtTheEdge_data() {
                       << QStringList({"leave 2,3", "enter 1,3", "keyup 38 0"});
   QTest::newRow("down") << 2 << 3 << Qt::Key_Down
                         << QStringList({"leave 2,3", "enter 3,3", "keyup 40 0"});
-  QTest::newRow("right at the edge") << 2 << 6 << Qt::Key_Right << QStringList({"keyup 39 0"});
-  QTest::newRow("left at the edge") << 2 << 0 << Qt::Key_Left << QStringList({"keyup 37 0"});
-  QTest::newRow("up at the edge") << 0 << 3 << Qt::Key_Up << QStringList({"keyup 38 0"});
-  QTest::newRow("down at the edge") << 5 << 3 << Qt::Key_Down << QStringList({"keyup 40 0"});
+  QTest::newRow("right at the edge")
+      << 2 << 6 << Qt::Key_Right << QStringList({"pastedge 39", "keyup 39 0"});
+  QTest::newRow("left at the edge")
+      << 2 << 0 << Qt::Key_Left << QStringList({"pastedge 37", "keyup 37 0"});
+  QTest::newRow("up at the edge") << 0 << 3 << Qt::Key_Up
+                                  << QStringList({"pastedge 38", "keyup 38 0"});
+  QTest::newRow("down at the edge")
+      << 5 << 3 << Qt::Key_Down << QStringList({"pastedge 40", "keyup 40 0"});
 }
 
 void QtWidgetsTest::arrowKeysMoveUnlessAtTheEdge() {
@@ -353,7 +366,23 @@ void QtWidgetsTest::keysReportVirtualKeyCodes_data() {
       << QStringList({"keyup 107 2"});
   QTest::newRow("keypad minus") << Qt::Key_Minus << Qt::KeyboardModifiers(Qt::KeypadModifier)
                                 << QStringList({"keyup 109 0"});
-  QTest::newRow("plus off the keypad") << Qt::Key_Plus << none << QStringList();
+  // Off the keypad, plus and minus (and '=' for plus) are the keypad's;
+  // the Shift that types plus on most layouts is not reported.
+  QTest::newRow("plus off the keypad") << Qt::Key_Plus << none << QStringList({"keyup 107 0"});
+  QTest::newRow("shift + plus off the keypad")
+      << Qt::Key_Plus << Qt::KeyboardModifiers(Qt::ShiftModifier) << QStringList({"keyup 107 0"});
+  QTest::newRow("ctrl + shift + plus off the keypad")
+      << Qt::Key_Plus << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)
+      << QStringList({"keyup 107 2"});
+  QTest::newRow("shift + keypad plus")
+      << Qt::Key_Plus << Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::KeypadModifier)
+      << QStringList({"keyup 107 1"});
+  QTest::newRow("ctrl + equals") << Qt::Key_Equal << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                 << QStringList({"keyup 107 2"});
+  QTest::newRow("minus off the keypad") << Qt::Key_Minus << none << QStringList({"keyup 109 0"});
+  QTest::newRow("ctrl + page down")
+      << Qt::Key_PageDown << Qt::KeyboardModifiers(Qt::ControlModifier)
+      << QStringList({"keyup 34 2"});
   QTest::newRow("letter") << Qt::Key_T << Qt::KeyboardModifiers(Qt::ShiftModifier)
                           << QStringList({"keyup 84 1"});
   QTest::newRow("digit") << Qt::Key_7 << none << QStringList({"keyup 55 0"});
@@ -380,6 +409,50 @@ void QtWidgetsTest::keysReportVirtualKeyCodes() {
   QTest::keyClick(AsQt(*grid).View(), key, modifiers);
   QCOMPARE(log_, expected);
   QCOMPARE(grid->Row(), 0);
+}
+
+// Turns of angleDelta().y() in eighths of a degree, 120 a notch; a turn
+// towards the user is negative.
+void QtWidgetsTest::wheelTurnsInWholeNotches_data() {
+  QTest::addColumn<QList<int>>("turns");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::addColumn<QStringList>("expected");
+  const Qt::KeyboardModifiers none;
+  QTest::newRow("a notch towards the user")
+      << QList<int>{-120} << none << QStringList({"wheel -1 0"});
+  QTest::newRow("two notches away with ctrl")
+      << QList<int>{240} << Qt::KeyboardModifiers(Qt::ControlModifier)
+      << QStringList({"wheel 2 2"});
+  QTest::newRow("a touchpad's fractions add up")
+      << QList<int>{-50, -50, -50, -50, -50} << none << QStringList({"wheel -1 0", "wheel -1 0"});
+  QTest::newRow("half a notch") << QList<int>{60} << none << QStringList();
+  QTest::newRow("a notch and a half, then half")
+      << QList<int>{180, 60} << none << QStringList({"wheel 1 0", "wheel 1 0"});
+}
+
+void QtWidgetsTest::wheelTurnsInWholeNotches() {
+  QFETCH(QList<int>, turns);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  QFETCH(QStringList, expected);
+  auto grid = MakeDayGrid(*backend_, *surface_);
+  Wire(*grid);
+  QWidget* view = AsQt(*grid).View();
+  const QPointF at = AsQt(*grid).CellRect(2, 3).center();
+  for (const int turn : turns) {
+    QWheelEvent event(at, view->mapToGlobal(at), QPoint(), QPoint(0, turn), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view, &event);
+    QVERIFY(event.isAccepted());
+  }
+  QCOMPARE(log_, expected);
+  QCOMPARE(grid->Row(), 0);
+
+  // A grid nobody listens to for the wheel leaves the turn to its parent.
+  grid->events.wheel = nullptr;
+  QWheelEvent unheard(at, view->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(view, &unheard);
+  QVERIFY(!unheard.isAccepted());
 }
 
 void QtWidgetsTest::redrawFalseDefersPainting() {

@@ -10,8 +10,13 @@ namespace orvanta::toolkit {
 // Modifier sums of key and mouse events.
 enum ShiftMask : int { kShiftKey = 1, kCtrlKey = 2, kAltKey = 4 };
 
-// Key codes the control reacts to.
+// Key codes the control reacts to. A backend reports the main keyboard's
+// plus and minus (and the '=' beneath plus) as the keypad's codes.
 enum KeyCode : int {
+  kKeyPageUp = 33,
+  kKeyPageDown = 34,
+  kKeyEnd = 35,
+  kKeyHome = 36,
   kKeyLeft = 37,
   kKeyUp = 38,
   kKeyRight = 39,
@@ -35,6 +40,13 @@ struct MouseEvent {
   int shift = 0;   // sum of ShiftMask
   Twips x = 0;     // from the widget's left edge
   Twips y = 0;     // from the widget's top edge
+};
+
+// A turn of the mouse wheel in whole notches: positive away from the user
+// (the wheel rolled up), negative towards the user.
+struct WheelEvent {
+  int notches = 0;
+  int shift = 0;  // sum of ShiftMask
 };
 
 // Calls a copy of the handler, if it is set: a handler that replaces itself

@@ -31,13 +31,19 @@ struct GridCell {
 // The grid's events, in the order a grid raises them: a move of the current
 // cell (by the user or by writing Row or Col) raises LeaveCell while Row and
 // Col still name the old cell, then EnterCell; a click raises Click after
-// the LeaveCell and EnterCell of its move.
+// the LeaveCell and EnterCell of its move. An arrow key moves the current
+// cell on its press (LeaveCell, EnterCell) and raises KeyUp on its release;
+// an arrow whose move would leave the grid raises ArrowPastEdge with its
+// key code instead of the move, the current cell staying. Wheel comes alone,
+// once for each turn of at least one whole notch.
 struct GridEvents {
   std::function<void()> leaveCell;
   std::function<void()> enterCell;
   std::function<void()> click;
   std::function<void(const KeyEvent&)> keyUp;
   std::function<void(const MouseEvent&)> mouseUp;
+  std::function<void(int keyCode)> arrowPastEdge;
+  std::function<void(const WheelEvent&)> wheel;
 };
 
 class Grid : public Widget {

@@ -51,8 +51,9 @@ class GridBase : public Grid {
   // Makes (row, col) the current cell: LeaveCell, the move, EnterCell;
   // nothing when it is current already.
   void MoveTo(int row, int col);
-  // Moves one cell as an arrow key (kKeyLeft .. kKeyDown) does, staying
-  // inside the grid; false, and nothing moves, for any other key.
+  // Moves one cell as an arrow key (kKeyLeft .. kKeyDown) does; at the
+  // grid's edge nothing moves and ArrowPastEdge is raised instead. False,
+  // and nothing happens, for any other key.
   bool MoveByArrow(int keyCode);
 
   // A cell without checks, for painting.

@@ -119,12 +119,19 @@ class CalendarView final : public control::ViewOperations {
   void CboYearsKeyPress(int& keyAscii);
   void CboYearsLostFocus();
   void CalGridKeyUp(const toolkit::KeyEvent& key);
+  void GridWheel(const toolkit::WheelEvent& wheel);
+  // Home and End: the first or last day of the page shown.
+  void SelectShownPeriodEdge(bool last);
 
   // Selection on the grid (selection.cpp).
   bool InListedYears(Date d) const;
   void CalGridLeaveCell();
   void CalGridEnterCell();
   void CalGridClick();
+  void CalGridArrowPastEdge(int keyCode);
+  // Selects d and draws its page, unless it lies outside the listed years
+  // or the valid dates.
+  void SelectAndRedraw(Date d);
 
   control::MirtCtl& control_;
   std::unique_ptr<toolkit::Spinner> updnMonths_;
@@ -140,6 +147,9 @@ class CalendarView final : public control::ViewOperations {
   // year (0 before the year list is first filled).
   int shownMonthEntry_ = -1;
   int shownYear_ = 0;
+  // The first and last day of the month or period the grid last drew; the
+  // date may leave it by the arrow keys while the page stays.
+  std::optional<std::pair<Date, Date>> shownPeriod_;
   std::array<int, kGridRows> weekNumbers_{};
 };
 

@@ -54,11 +54,15 @@ class HeadlessGrid final : public HeadlessWidget<GridBase> {
   // A click on a cell: LeaveCell, the move, EnterCell when the cell is not
   // the current one; then Click.
   void UserClick(int row, int col);
-  // An arrow key (kKeyLeft .. kKeyDown): LeaveCell, the move, EnterCell
-  // unless the grid's edge stops it; then KeyUp with the key and Shift 0.
+  // An arrow key (kKeyLeft .. kKeyDown): LeaveCell, the move, EnterCell,
+  // or ArrowPastEdge when the grid's edge stops it; then KeyUp with the key
+  // and Shift 0.
   void UserArrowKey(int keyCode);
   // A key released on the grid: KeyUp only.
   void UserKeyUp(int keyCode, int shift);
+  // The wheel turned over the grid by whole notches, positive away from the
+  // user: Wheel only; nothing for 0.
+  void UserWheel(int notches, int shift = 0);
   // A mouse button released over the grid: MouseUp only.
   void UserMouseUp(int button, int shift, Twips x, Twips y);
 

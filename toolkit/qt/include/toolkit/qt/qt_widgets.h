@@ -173,12 +173,14 @@ class QtGrid final : public QtWidget<GridBase> {
   void MouseRelease(QMouseEvent& event);
   void KeyPress(QKeyEvent& event);
   void KeyRelease(QKeyEvent& event);
+  void WheelTurn(QWheelEvent& event);
 
   void AnnounceCurrentCell();
 
   QPointer<QtGridView> view_;
   int paints_ = 0;
   std::optional<CellPos> pressed_;
+  int wheelAngle_ = 0;  // eighths of a degree short of a whole notch
   bool focusable_ = true;
   bool announcePending_ = false;
   int announcedChild_ = -1;  // the cell last announced, and its name then
