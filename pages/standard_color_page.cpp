@@ -1,5 +1,6 @@
 #include "pages/standard_color_page.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -29,13 +30,23 @@ std::vector<ColourProperty> ColourProperties(control::MirtCtl& control) {
   return properties;
 }
 
-StandardColorPage::StandardColorPage(std::vector<ColourProperty> properties)
-    : properties_(std::move(properties)), held_(properties_.size(), 0) {}
+SchemeSwitch ColorSchemeSwitch(control::MirtCtl& control) {
+  constexpr auto kSystem = static_cast<std::int16_t>(control::ColorSchemeKind::System);
+  constexpr auto kClassic = static_cast<std::int16_t>(control::ColorSchemeKind::Classic);
+  return {[&control] { return control.ColorScheme() == kSystem; },
+          [&control](bool on) { control.SetColorScheme(on ? kSystem : kClassic); }};
+}
+
+StandardColorPage::StandardColorPage(std::vector<ColourProperty> properties, SchemeSwitch scheme)
+    : properties_(std::move(properties)),
+      held_(properties_.size(), 0),
+      scheme_(std::move(scheme)) {}
 
 void StandardColorPage::Load() {
   for (std::size_t i = 0; i < properties_.size(); ++i) {
     if (properties_[i].get) held_[i] = properties_[i].get();
   }
+  systemHeld_ = scheme_.get && scheme_.get();
   changed_ = false;
   toolkit::RaiseEvent(events.change);
 }
@@ -44,6 +55,15 @@ void StandardColorPage::Apply() {
   for (std::size_t i = 0; i < properties_.size(); ++i) {
     if (properties_[i].set) properties_[i].set(held_[i]);
   }
+  // Put only when switched, so that an Apply of the colours alone tells the
+  // host what it told before.
+  if (scheme_.get && scheme_.set && scheme_.get() != systemHeld_) scheme_.set(systemHeld_);
+}
+
+void StandardColorPage::ChooseSystemColours(bool on) {
+  systemHeld_ = on;
+  changed_ = true;
+  toolkit::RaiseEvent(events.change);
 }
 
 const std::string& StandardColorPage::Name(int index) const {

@@ -82,7 +82,8 @@ void QtPlacedControl::ShowPropertyPages(const std::function<void()>& applied) {
                             [&page] { page.ApplyChanges(); }, [&page] { return page.Changed(); },
                             [&page](bool changed) { page.SetChanged(changed); }});
     } else if (name == "StandardColor") {
-      colours = std::make_unique<pages::StandardColorPage>(pages::ColourProperties(Control()));
+      colours = std::make_unique<pages::StandardColorPage>(pages::ColourProperties(Control()),
+                                                           pages::ColorSchemeSwitch(Control()));
       pages::StandardColorPage& page = *colours;
       page.Load();
       colourFace = std::make_unique<toolkit::qt::StandardColorPage>(page);

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/view/calendar_harness.h"
@@ -49,6 +50,37 @@ TEST_F(StandardColorPageTest, ApplyWritesTheHeldColoursThroughTheControlsSetters
   EXPECT_EQ(h.control.BriteBackColor(), Colour{0x0000FF});
   EXPECT_EQ(h.control.HeadBackColor(), page.Held(2));
   EXPECT_TRUE(page.Changed());  // the host clears it
+}
+
+// "System Colours" is held until Apply like a colour, and put only when it
+// differs, so that an Apply of colours alone notifies what it did before.
+TEST_F(StandardColorPageTest, SystemColoursSwitchTheSchemeOnApply) {
+  StandardColorPage withScheme{ColourProperties(h.control), ColorSchemeSwitch(h.control)};
+  EXPECT_FALSE(page.OffersSystemColours());
+  ASSERT_TRUE(withScheme.OffersSystemColours());
+  withScheme.Load();
+  EXPECT_FALSE(withScheme.SystemColoursHeld());
+
+  int schemeNotices = 0;
+  h.backend.onPropertyChanged = [&](std::string_view name) {
+    if (name == "ColorScheme") ++schemeNotices;
+  };
+  withScheme.Apply();
+  EXPECT_EQ(h.control.ColorScheme(), 1);
+  EXPECT_EQ(schemeNotices, 0);
+
+  withScheme.ChooseSystemColours(true);
+  EXPECT_TRUE(withScheme.Changed());
+  EXPECT_EQ(h.control.ColorScheme(), 1);  // held until Apply
+  withScheme.Apply();
+  EXPECT_EQ(h.control.ColorScheme(), 2);
+  EXPECT_EQ(schemeNotices, 1);
+
+  withScheme.Load();
+  EXPECT_TRUE(withScheme.SystemColoursHeld());
+  withScheme.ChooseSystemColours(false);
+  withScheme.Apply();
+  EXPECT_EQ(h.control.ColorScheme(), 1);
 }
 
 }  // namespace

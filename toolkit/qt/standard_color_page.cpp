@@ -1,5 +1,6 @@
 #include "toolkit/qt/standard_color_page.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,7 +17,10 @@ StandardColorPage::StandardColorPage(ColourChoices& choices, QWidget* parent)
       choices_(choices),
       list_(new QListWidget(this)),
       swatch_(new QLabel(this)),
-      choose_(new QPushButton(QStringLiteral("Color..."), this)) {
+      choose_(new QPushButton(QStringLiteral("Color..."), this)),
+      system_(new QCheckBox(QStringLiteral("System Colours"), this)) {
+  system_->setObjectName(QStringLiteral("chkSystemColours"));
+  system_->setVisible(choices_.OffersSystemColours());
   for (int i = 0; i < choices_.Count(); ++i) {
     list_->addItem(QString::fromStdString(choices_.Name(i)));
   }
@@ -31,12 +35,15 @@ StandardColorPage::StandardColorPage(ColourChoices& choices, QWidget* parent)
   side->addWidget(swatch_);
   side->addWidget(choose_);
   side->addStretch(1);
+  side->addWidget(system_);
   layout->addLayout(side);
   setMinimumSize(360, 200);
   resize(360, 200);
 
   QObject::connect(list_, &QListWidget::currentRowChanged, this, [this] { ShowSwatch(); });
   QObject::connect(choose_, &QPushButton::clicked, this, [this] { PickColour(); });
+  QObject::connect(system_, &QCheckBox::clicked, this,
+                   [this](bool on) { choices_.ChooseSystemColours(on); });
   choices_.events.change = [this] { ShowSwatch(); };
   if (choices_.Count() > 0) list_->setCurrentRow(0);
   ShowSwatch();
@@ -57,7 +64,11 @@ void StandardColorPage::ShowSwatch() {
   palette.setColor(QPalette::Window,
                    index < 0 ? palette.color(QPalette::Button) : ToQColor(choices_.Held(index)));
   swatch_->setPalette(palette);
-  choose_->setEnabled(index >= 0);
+  // While the system's colours are on, the colours of the list wait.
+  const bool system = choices_.SystemColoursHeld();
+  system_->setChecked(system);
+  list_->setEnabled(!system);
+  choose_->setEnabled(index >= 0 && !system);
 }
 
 void StandardColorPage::PickColour() {

@@ -31,16 +31,27 @@ struct ColourProperty {
 // control outlives the properties.
 std::vector<ColourProperty> ColourProperties(control::MirtCtl& control);
 
+// The colour scheme as a switch: on for the system's colours.
+struct SchemeSwitch {
+  std::function<bool()> get;
+  std::function<void(bool)> set;  // may throw std::exception
+};
+
+// The control's ColorScheme; the control outlives the switch.
+SchemeSwitch ColorSchemeSwitch(control::MirtCtl& control);
+
 class StandardColorPage final : public toolkit::ColourChoices {
  public:
   static constexpr std::string_view kCaption = "Color";
 
-  explicit StandardColorPage(std::vector<ColourProperty> properties);
+  // Without a scheme switch the page offers the colours alone.
+  explicit StandardColorPage(std::vector<ColourProperty> properties, SchemeSwitch scheme = {});
 
   // Reloads every colour from its property; nothing is changed afterwards.
   void Load();
-  // Sets every property to the colour held for it. An error of a setter
-  // stops the apply there and passes on.
+  // Sets every property to the colour held for it, then the scheme when the
+  // switch differs from it. An error of a setter stops the apply there and
+  // passes on.
   void Apply();
 
   // Whether there is something to apply: set by every choice. The page
@@ -53,12 +64,17 @@ class StandardColorPage final : public toolkit::ColourChoices {
   toolkit::Colour Held(int index) const override;
   // Holds colour for property index, as the person's pick does.
   void Choose(int index, toolkit::Colour colour) override;
+  bool OffersSystemColours() const override { return static_cast<bool>(scheme_.get); }
+  bool SystemColoursHeld() const override { return systemHeld_; }
+  void ChooseSystemColours(bool on) override;
 
  private:
   std::size_t CheckedIndex(int index) const;
 
   std::vector<ColourProperty> properties_;
   std::vector<toolkit::Colour> held_;
+  SchemeSwitch scheme_;
+  bool systemHeld_ = false;
   bool changed_ = false;
 };
 

@@ -26,6 +26,12 @@ class ColourChoices {
   virtual Colour Held(int index) const = 0;
   virtual void Choose(int index, Colour colour) = 0;
 
+  // A switch to the system's colours, which stand for all of the named
+  // ones while it is on; choices without one say so.
+  virtual bool OffersSystemColours() const { return false; }
+  virtual bool SystemColoursHeld() const { return false; }
+  virtual void ChooseSystemColours(bool /*on*/) {}
+
   ColourChoicesEvents events;
 };
 

@@ -1,13 +1,14 @@
 // The standard colour page as Qt draws it: the colours' names in a list,
 // the chosen one's colour as a swatch and a button that opens a colour
-// picker. What the page holds, and when it applies, is the ColourChoices'
-// own business.
+// picker, and "System Colours", which stands for all of them while on. What the page holds, and
+// when it applies, is the ColourChoices' own business.
 #pragma once
 
 #include <QWidget>
 
 #include "toolkit/colour_choices.h"
 
+class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -31,6 +32,7 @@ class StandardColorPage : public QWidget {
   QListWidget* list_;  // children of this page, owned by Qt
   QLabel* swatch_;
   QPushButton* choose_;
+  QCheckBox* system_;  // shown when the choices offer the system's colours
 };
 
 }  // namespace orvanta::toolkit::qt
