@@ -21,6 +21,7 @@
 #include "support/qt_drivers.h"
 #include "toolkit/qt/property_sheet.h"
 #include "toolkit/qt/qt_backend.h"
+#include "toolkit/qt/standard_color_page.h"
 
 using namespace orvanta::toolkit;
 using namespace orvanta::toolkit::qt;
@@ -55,6 +56,7 @@ class QtDialogsTest : public QObject {
   void propertySheetAppliesChangedPagesOnly();
   void propertySheetKeepsOpenWhenApplyFails();
   void standardColorPageHoldsChoicesUntilApply();
+  void systemColoursBoxHoldsTheSchemeAndRestsTheList();
 
  private:
   std::unique_ptr<ControlSurface> surface_;
@@ -396,6 +398,37 @@ void QtDialogsTest::standardColorPageHoldsChoicesUntilApply() {
   page.Load();
   QCOMPARE(page.Held(0), Colour{0x00FF00});
   QVERIFY(!page.Changed());
+}
+
+// The page as Qt draws it: "System Colours" is held until Apply, and while
+// it is on the colours of the list cannot be picked.
+void QtDialogsTest::systemColoursBoxHoldsTheSchemeAndRestsTheList() {
+  using orvanta::pages::StandardColorPage;
+  bool system = false;
+  StandardColorPage choices({{"BackColor", [] { return Colour{0xFFFFFF}; }, [](Colour) {}}},
+                            {[&] { return system; }, [&](bool on) { system = on; }});
+  choices.Load();
+  orvanta::toolkit::qt::StandardColorPage page(choices);
+  page.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&page));
+  auto* box = page.findChild<QCheckBox*>(QStringLiteral("chkSystemColours"));
+  QVERIFY(box != nullptr);
+  QVERIFY(box->isVisible());
+  QCOMPARE(box->text(), QStringLiteral("System Colours"));
+  auto* pick = page.findChild<QPushButton*>();
+  QVERIFY(pick != nullptr && pick->isEnabled());
+
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+  QVERIFY(choices.SystemColoursHeld());
+  QVERIFY(!pick->isEnabled());
+  QVERIFY(!system);  // held until Apply
+  choices.Apply();
+  QVERIFY(system);
+
+  // Choices without the switch do not show it.
+  StandardColorPage coloursOnly({{"BackColor", [] { return Colour{0}; }, [](Colour) {}}});
+  orvanta::toolkit::qt::StandardColorPage plain(coloursOnly);
+  QVERIFY(plain.findChild<QCheckBox*>(QStringLiteral("chkSystemColours"))->isHidden());
 }
 
 QTEST_MAIN(QtDialogsTest)
