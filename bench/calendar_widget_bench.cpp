@@ -52,9 +52,10 @@ void BM_ConstructAndPaint_QCalendarWidget(benchmark::State& state) {
 }
 BENCHMARK(BM_ConstructAndPaint_QCalendarWidget);
 
-void BM_MonthStepRepaint_Orvanta(benchmark::State& state) {
+void MonthStepRepaint(benchmark::State& state, orvanta::CalendarWidget::ColorScheme scheme) {
   orvanta::CalendarWidget calendar(kToday);
   calendar.setCalendarType(orvanta::CalendarWidget::Regular);
+  calendar.setColorScheme(scheme);
   ShowAndPaint(calendar);
   QApplication::processEvents();
   // The month spinner's two arrows: back, then forward.
@@ -73,7 +74,17 @@ void BM_MonthStepRepaint_Orvanta(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(calendar.dateSelected());
 }
+
+void BM_MonthStepRepaint_Orvanta(benchmark::State& state) {
+  MonthStepRepaint(state, orvanta::CalendarWidget::Classic);
+}
 BENCHMARK(BM_MonthStepRepaint_Orvanta);
+
+// The same with every colour looked up in the palette at paint time.
+void BM_MonthStepRepaintSystemColours_Orvanta(benchmark::State& state) {
+  MonthStepRepaint(state, orvanta::CalendarWidget::System);
+}
+BENCHMARK(BM_MonthStepRepaintSystemColours_Orvanta);
 
 void BM_MonthStepRepaint_QCalendarWidget(benchmark::State& state) {
   QCalendarWidget calendar;
@@ -106,9 +117,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
   }
 
-  void PrintRatio(const std::string& pair, double target) const {
+  void PrintRatio(const std::string& pair, double target) const { PrintRatio(pair, pair, target); }
+
+  // Ours as `ours` measures it against QCalendarWidget's `theirs`.
+  void PrintRatio(const std::string& pair, const std::string& theirPair, double target) const {
     const auto ours = times_.find("BM_" + pair + "_Orvanta");
-    const auto theirs = times_.find("BM_" + pair + "_QCalendarWidget");
+    const auto theirs = times_.find("BM_" + theirPair + "_QCalendarWidget");
     if (ours == times_.end() || theirs == times_.end() || theirs->second <= 0) return;
     std::printf("%s ratio Orvanta / QCalendarWidget: %.3f (target <= %.2f)\n", pair.c_str(),
                 ours->second / theirs->second, target);
@@ -129,6 +143,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatio("ConstructAndPaint", 1.0);
   reporter.PrintRatio("MonthStepRepaint", 0.25);
+  reporter.PrintRatio("MonthStepRepaintSystemColours", "MonthStepRepaint", 0.25);
   benchmark::Shutdown();
   return 0;
 }

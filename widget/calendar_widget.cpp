@@ -38,10 +38,22 @@ QDate WorkDay(Placement& placement, const QDate& date, Date (MirtCtl::*search)(D
   return found;
 }
 
+// The least size counts the month list's entries and the week column: the
+// layout hears of it when the options that replace them change, and not on
+// every step of the date, which leaves it as it is.
+void FollowLeastSize(CalendarWidget& widget) {
+  const auto again = [&widget] { widget.updateGeometry(); };
+  QObject::connect(&widget, &CalendarWidget::calendarTypeChanged, &widget, again);
+  QObject::connect(&widget, &CalendarWidget::firstMonthOfYearChanged, &widget, again);
+  QObject::connect(&widget, &CalendarWidget::lengthOfFiscalMonthChanged, &widget, again);
+  QObject::connect(&widget, &CalendarWidget::showWeekNumbersChanged, &widget, again);
+}
+
 }  // namespace
 
 CalendarWidget::CalendarWidget(QWidget* parent) : QWidget(parent) {
   placement_ = std::make_unique<Placement>(*this, std::make_unique<SystemClock>());
+  FollowLeastSize(*this);
 }
 
 CalendarWidget::CalendarWidget(const QDate& today, QWidget* parent) : QWidget(parent) {
@@ -58,6 +70,7 @@ CalendarWidget::CalendarWidget(const QDate& today, QWidget* parent) : QWidget(pa
     clock = std::make_unique<SystemClock>();
   }
   placement_ = std::make_unique<Placement>(*this, std::move(clock));
+  FollowLeastSize(*this);
 }
 
 CalendarWidget::~CalendarWidget() {

@@ -184,9 +184,6 @@ void CalendarWidget::Placement::AnnounceChanges() {
   ++emitting_;
   notices_.Announce(Control(), widget_);
   --emitting_;
-  // The least size follows the month list's entries and the week column,
-  // which a change may have replaced.
-  if (!orphaned_) widget_.updateGeometry();
 }
 
 void CalendarWidget::Placement::AnnounceChangesSoon() {
