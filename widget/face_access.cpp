@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLocale>
+#include <QStringList>
 #include <string_view>
 
 #include "qt_values.h"
@@ -32,7 +33,10 @@ void NameWeekColumn(toolkit::qt::QtGrid& weeks) {
 
 void PrepareFaceAccess(assembly::qt::QtPlacedControl& placed) {
   toolkit::qt::QtBackend& backend = placed.Backend();
-  if (toolkit::qt::QtGrid* heading = backend.FindGrid("HeadGrid")) heading->SetFocusable(false);
+  if (toolkit::qt::QtGrid* heading = backend.FindGrid("HeadGrid")) {
+    heading->SetFocusable(false);
+    if (QWidget* view = heading->View()) view->setAccessibleName(QObject::tr("Weekdays"));
+  }
   if (toolkit::qt::QtGrid* weeks = backend.FindGrid("WeekGrid")) NameWeekColumn(*weeks);
 
   QWidget* months = backend.FindWidget("cboMonths");
@@ -53,6 +57,28 @@ void PrepareFaceAccess(assembly::qt::QtPlacedControl& placed) {
     };
     grid->accessibleCellName = [cellDate](int row, int col) {
       return QLocale().toString(cellDate(row, col), QLocale::LongFormat);
+    };
+    // What a day is besides its date: a weekend day or holiday, today,
+    // or a day of the month before or after the one shown.
+    grid->accessibleCellDescription = [&control, cellDate](int row, int col) {
+      const QDate date = cellDate(row, col);
+      if (!date.isValid()) return QString();
+      const Date day = ToDate(date);
+      QStringList marks;
+      Date asked = day;
+      if (control.IsDateAHoliday(asked)) marks << QObject::tr("holiday");
+      if (day == control.TodayClock().Today()) marks << QObject::tr("today");
+      const engine::DateStatistics& shown = control.Statistics();
+      if (day < shown.BeginMonth || shown.EndOfMonth < day)
+        marks << QObject::tr("outside the month");
+      return marks.join(QStringLiteral(", "));
+    };
+    // The month or fiscal month shown and its year, as the lists show them.
+    grid->accessibleTableName = [&backend] {
+      const toolkit::qt::QtComboBox* months = backend.FindComboBox("cboMonths");
+      const toolkit::qt::QtComboBox* years = backend.FindComboBox("cboYears");
+      if (months == nullptr || years == nullptr) return QString();
+      return QString::fromStdString(months->Text() + " " + years->Text());
     };
     grid->accessibleColumnName = [cellDate](int col) {
       const QDate date = cellDate(0, col);

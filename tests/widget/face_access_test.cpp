@@ -69,6 +69,7 @@ class FaceAccessTest final : public QObject {
   void tabFollowsTheFace();
   void headingMenuLeavesTheFocusOnTheDayGrid();
   void dayGridIsATableOfDates();
+  void tablesAreNamedAndDaysSayWhatElseTheyAre();
   void spinnerButtonsAreNamedByDirection();
   void weekColumnPaintsBesideTheGrids();
   void todayMarkDiffersFromAPlainCell();
@@ -191,6 +192,42 @@ void FaceAccessTest::dayGridIsATableOfDates() {
   widget_->setFirstDayOfWeek(Qt::Monday);
   QCOMPARE(table->columnDescription(0), QStringLiteral("Monday"));
   QCOMPARE(table->columnDescription(6), QStringLiteral("Sunday"));
+}
+
+// The day grid is named by the month shown, the heading is "Weekdays"; a
+// day's description says it is a weekend day or holiday, today, or outside
+// the month shown (today is Saturday 15 January 2000, weekends "17|").
+void FaceAccessTest::tablesAreNamedAndDaysSayWhatElseTheyAre() {
+  widget_->setHolidays(QStringLiteral("17|1/3,|"));
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(&DayGrid());
+  QVERIFY(grid != nullptr);
+  QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("January 2000"));
+  QAccessibleInterface* heading =
+      QAccessible::queryAccessibleInterface(&Child(*widget_, "HeadGrid"));
+  QVERIFY(heading != nullptr);
+  QCOMPARE(heading->text(QAccessible::Name), QStringLiteral("Weekdays"));
+
+  QAccessibleTableInterface* table = grid->tableInterface();
+  const struct {
+    int row;
+    int col;
+    const char* description;
+  } cases[] = {
+      {0, 0, "holiday, outside the month"},  // Sunday 26 December
+      {0, 1, "outside the month"},           // Monday 27 December
+      {1, 1, "holiday"},                     // Monday 3 January, a holiday
+      {1, 2, ""},                            // Tuesday 4 January
+      {2, 6, "holiday, today"},              // Saturday 15 January
+  };
+  for (const auto& c : cases) {
+    QCOMPARE(table->cellAt(c.row, c.col)->text(QAccessible::Description),
+             QString::fromLatin1(c.description));
+  }
+
+  widget_->setDateSelected(QDate(2000, 2, 10));
+  QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("February 2000"));
+  widget_->setCalendarType(CalendarWidget::Fiscal);
+  QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("2 (Feb) 2000"));
 }
 
 void FaceAccessTest::spinnerButtonsAreNamedByDirection() {

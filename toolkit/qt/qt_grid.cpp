@@ -313,6 +313,12 @@ QString QtGrid::AccessibleCellName(int row, int col) const {
   return QString::fromStdString(Cell(row, col).text);
 }
 
+QString QtGrid::AccessibleCellDescription(int row, int col) const {
+  CheckRow(row);
+  CheckCol(col);
+  return accessibleCellDescription ? accessibleCellDescription(row, col) : QString();
+}
+
 QString QtGrid::AccessibleColumnName(int col) const {
   CheckCol(col);
   return accessibleColumnName ? accessibleColumnName(col) : QString();

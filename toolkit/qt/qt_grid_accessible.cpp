@@ -66,6 +66,15 @@ class GridCellAccessible final : public QAccessibleInterface, public QAccessible
 class GridTableAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
   explicit GridTableAccessible(QtGridView& view) : QAccessibleWidget(&view, QAccessible::Table) {}
+
+  // The table's name follows what it shows (the month of a day grid).
+  QString text(QAccessible::Text t) const override {
+    const QtGrid* grid = Grid();
+    if (t == QAccessible::Name && grid != nullptr && grid->accessibleTableName) {
+      return grid->accessibleTableName();
+    }
+    return QAccessibleWidget::text(t);
+  }
   ~GridTableAccessible() override {
     for (const auto& [position, id] : cells_) QAccessible::deleteAccessibleInterface(id);
   }
@@ -193,7 +202,11 @@ bool GridCellAccessible::IsCurrent() const {
 
 QString GridCellAccessible::text(QAccessible::Text t) const {
   const QtGrid* grid = Grid();
-  if (grid == nullptr || t != QAccessible::Name) return {};
+  if (grid == nullptr) return {};
+  if (t == QAccessible::Description && !IsHeader()) {
+    return grid->AccessibleCellDescription(row_, col_);
+  }
+  if (t != QAccessible::Name) return {};
   return IsHeader() ? grid->AccessibleColumnName(col_) : grid->AccessibleCellName(row_, col_);
 }
 

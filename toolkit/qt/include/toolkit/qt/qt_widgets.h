@@ -141,11 +141,16 @@ class QtGrid final : public QtWidget<GridBase> {
   bool Focusable() const { return focusable_; }
   void SetFocusable(bool focusable);
 
-  // What the cells mean, for assistive tools: a cell's name and a column's
-  // header. Unset, a cell is named by its text and columns have none.
+  // What the cells mean, for assistive tools: a cell's name, what else it
+  // is (a description), a column's header, and the name of the whole table.
+  // Unset, a cell is named by its text, has no description, columns have
+  // no header and the table takes its widget's accessible name.
   std::function<QString(int row, int col)> accessibleCellName;
+  std::function<QString(int row, int col)> accessibleCellDescription;
   std::function<QString(int col)> accessibleColumnName;
+  std::function<QString()> accessibleTableName;
   QString AccessibleCellName(int row, int col) const;
+  QString AccessibleCellDescription(int row, int col) const;
   QString AccessibleColumnName(int col) const;
   // Tells assistive tools, once control is back in Qt's event loop, that
   // the current cell is selected (and focused, when the grid has the
