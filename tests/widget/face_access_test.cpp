@@ -224,6 +224,17 @@ void FaceAccessTest::tablesAreNamedAndDaysSayWhatElseTheyAre() {
              QString::fromLatin1(c.description));
   }
 
+  // The week column offers no cells while it is off.
+  QAccessibleInterface* weeks = QAccessible::queryAccessibleInterface(&Child(*widget_, "WeekGrid"));
+  QVERIFY(weeks != nullptr);
+  QCOMPARE(weeks->childCount(), 0);
+  QVERIFY(weeks->state().invisible);
+  widget_->setShowWeekNumbers(true);
+  QCOMPARE(weeks->childCount(), 7);
+  QVERIFY(!weeks->state().invisible);
+  widget_->setShowWeekNumbers(false);
+  QCOMPARE(weeks->childCount(), 0);
+
   widget_->setDateSelected(QDate(2000, 2, 10));
   QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("February 2000"));
   widget_->setCalendarType(CalendarWidget::Fiscal);

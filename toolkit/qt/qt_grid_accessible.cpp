@@ -103,9 +103,18 @@ class GridTableAccessible final : public QAccessibleWidget, public QAccessibleTa
     return QAccessibleWidget::interface_cast(type);
   }
 
+  // A grid laid out with no room (the week column while it is off) shows
+  // nothing: assistive tools get an invisible table without cells.
+  bool Shown() const { return widget()->isVisible() && !widget()->size().isEmpty(); }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (!Shown()) state.invisible = true;
+    return state;
+  }
+
   // The cells are the children, row by row.
   int childCount() const override {
-    return Grid() != nullptr ? Grid()->Rows() * Grid()->Cols() : 0;
+    return Grid() != nullptr && Shown() ? Grid()->Rows() * Grid()->Cols() : 0;
   }
   QAccessibleInterface* child(int index) const override {
     const QtGrid* grid = Grid();
@@ -156,7 +165,7 @@ class GridTableAccessible final : public QAccessibleWidget, public QAccessibleTa
   int selectedColumnCount() const override { return 0; }
   int selectedRowCount() const override { return 0; }
   int columnCount() const override { return Grid() != nullptr ? Grid()->Cols() : 0; }
-  int rowCount() const override { return Grid() != nullptr ? Grid()->Rows() : 0; }
+  int rowCount() const override { return Grid() != nullptr && Shown() ? Grid()->Rows() : 0; }
   QList<int> selectedColumns() const override { return {}; }
   QList<int> selectedRows() const override { return {}; }
   bool isColumnSelected(int) const override { return false; }
