@@ -34,15 +34,25 @@ bool SystemScheme(const control::MirtCtl& control) {
   return control.ColorScheme() == static_cast<int>(control::ColorSchemeKind::System);
 }
 
-// The System scheme's colours of a day, which the backend reads from the
-// host's palette when it paints: the month's parity alternates the
-// background, days outside the period are grey text, holidays are links.
-struct SystemDayColours {
+struct CellColours {
   toolkit::Colour fore;
   toolkit::Colour back;
 };
 
-SystemDayColours SystemColoursOf(int month, bool inPeriod, bool markedHoliday) {
+// The Classic scheme: under Regular the shown month is bright; under Fiscal
+// the calendar month's parity, whatever the period, gives the foreground,
+// and only the background tells the period.
+CellColours ClassicColoursOf(const DayColours& colours, bool regular, bool shownMonth, int month,
+                             bool inPeriod) {
+  const toolkit::Colour fore = regular ? (shownMonth ? colours.briteFore : colours.dullFore)
+                                       : (month % 2 == 1 ? colours.oddFore : colours.evenFore);
+  return {fore, inPeriod ? colours.briteBack : colours.dullBack};
+}
+
+// The System scheme's colours of a day, which the backend reads from the
+// host's palette when it paints: the month's parity alternates the
+// background, days outside the period are grey text, holidays are links.
+CellColours SystemColoursOf(int month, bool inPeriod, bool markedHoliday) {
   using namespace toolkit::system_colour;
   toolkit::Colour fore = inPeriod ? kWindowText : kGreyText;
   if (markedHoliday && inPeriod) fore = kHotTrack;
@@ -99,21 +109,13 @@ void CalendarView::RefreshGrid(bool recompute) {
         grid.SetCol(c);
         const Date d = monthGrid.DateOf({r, c});
         const int month = Month(d);
-        if (regular) {
-          grid.SetCellForeColor(month == entry ? colours.briteFore : colours.dullFore);
-        } else {
-          // The calendar month's parity, whatever the period: only the
-          // background tells the period.
-          grid.SetCellForeColor(month % 2 == 1 ? colours.oddFore : colours.evenFore);
-        }
         const bool inPeriod = DateDiff(begin, d) >= 0 && DateDiff(d, end) >= 0;
-        grid.SetCellBackColor(inPeriod ? colours.briteBack : colours.dullBack);
         const bool markedHoliday = hilite && holidays.IsDateAHoliday(d);
-        if (system) {
-          const SystemDayColours scheme = SystemColoursOf(month, inPeriod, markedHoliday);
-          grid.SetCellForeColor(scheme.fore);
-          grid.SetCellBackColor(scheme.back);
-        }
+        const CellColours cell =
+            system ? SystemColoursOf(month, inPeriod, markedHoliday)
+                   : ClassicColoursOf(colours, regular, month == entry, month, inPeriod);
+        grid.SetCellForeColor(cell.fore);
+        grid.SetCellBackColor(cell.back);
         grid.SetCellFontItalic(markedHoliday);
         grid.SetText(std::to_string(Day(d)));
         grid.SetCellFramed(today && DateDiff(d, *today) == 0);

@@ -1,15 +1,14 @@
 #include "change_notices.h"
 
-#include <QByteArray>
 #include <QMetaObject>
 #include <QPointer>
-#include <cctype>
 #include <string_view>
 #include <utility>
 
 #include "orvanta/calendar_widget.h"
 #include "orvanta/engine/date_operations.h"
 #include "orvanta/engine/statistics.h"
+#include "qt_values.h"
 
 namespace orvanta::widget {
 namespace {
@@ -17,13 +16,10 @@ namespace {
 using control::MirtCtl;
 using toolkit::Variant;
 
-// The Qt property of an automation property: its name with the first
-// letter lowered ("CalendarType" is calendarType).
+// The Qt property of an automation property.
 QMetaProperty WidgetProperty(std::string_view automationName) {
-  QByteArray name(automationName.data(), static_cast<qsizetype>(automationName.size()));
-  name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
   const QMetaObject& meta = CalendarWidget::staticMetaObject;
-  return meta.property(meta.indexOfProperty(name.constData()));
+  return meta.property(meta.indexOfProperty(widget::QtPropertyName(automationName).constData()));
 }
 
 // Emits the property's NOTIFY signal with the value the widget now reads.

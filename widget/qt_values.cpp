@@ -5,6 +5,7 @@
 #include <QTime>
 #include <QVariantList>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -101,6 +102,19 @@ QVariant ToQDateValue(Date date) {
   const auto milliseconds = static_cast<int>(std::min(
       std::llround(date.TimeOfDay() * kMillisecondsPerDay), std::llround(kMillisecondsPerDay) - 1));
   return QDateTime(ToQDate(date), QTime::fromMSecsSinceStartOfDay(milliseconds));
+}
+
+QByteArray QtPropertyName(std::string_view automationName) {
+  QByteArray name(automationName.data(), static_cast<qsizetype>(automationName.size()));
+  if (!name.isEmpty())
+    name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+  return name;
+}
+
+std::string AutomationPropertyName(std::string_view qtName) {
+  std::string name(qtName);
+  if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  return name;
 }
 
 toolkit::Colour ToColour(const QColor& colour) {

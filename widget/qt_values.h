@@ -6,11 +6,13 @@
 // value of the wrong kind, OverflowError for one outside its type's range.
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QDate>
 #include <QDateTime>
 #include <QVariant>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "orvanta/engine/date.h"
@@ -36,6 +38,11 @@ QVariant ToQDateValue(Date date);
 // Example: ToAutomationDayOfWeek(Qt::Monday) == 2, ToQtDayOfWeek(1) == Qt::Sunday.
 std::int32_t ToAutomationDayOfWeek(int qtDay);
 Qt::DayOfWeek ToQtDayOfWeek(std::int32_t automationDay);
+
+// A property's Qt name is its automation name with the first letter
+// lowered, and back. Example: "CalendarType" and calendarType.
+QByteArray QtPropertyName(std::string_view automationName);
+std::string AutomationPropertyName(std::string_view qtName);
 
 // A colour value 0x00BBGGRR; an invalid QColor is refused.
 toolkit::Colour ToColour(const QColor& colour);

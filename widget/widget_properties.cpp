@@ -4,7 +4,6 @@
 // to the placement.
 #include <QList>
 #include <QMetaProperty>
-#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -37,12 +36,10 @@ QList<int> ToQList(const std::vector<std::int16_t>& values) {
 
 namespace {
 
-// The control's property behind a Qt property: the automation name is the
-// Qt name with its first letter raised ("calendarType" is CalendarType).
+// The control's property behind a Qt property.
 const control::PropertyInfo& AutomationProperty(const char* qtName) {
-  std::string name(qtName);
-  if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-  const control::PropertyInfo* property = control::FindReadWriteProperty(name);
+  const control::PropertyInfo* property =
+      control::FindReadWriteProperty(widget::AutomationPropertyName(qtName));
   if (property == nullptr) qFatal("no automation property behind the Qt property %s", qtName);
   return *property;
 }
