@@ -17,6 +17,9 @@ PlacedControl::PlacedControl(toolkit::WidgetFactory& widgets, toolkit::ControlSi
 PlacedControl::PlacedControl(toolkit::WidgetFactory& widgets, toolkit::FormFactory* forms,
                              toolkit::ControlSite& site, const Clock& clock, Placement placement) {
   control_ = std::make_unique<control::MirtCtl>(site, clock);
+  // Before the view, which is made in the language it will show.
+  control_->SetLanguageSource(placement.languages);
+  control_->SetAmbientLocale(placement.ambientLocale);
   view_ = std::make_unique<view::CalendarView>(*control_, widgets);
   menu_ = std::make_unique<menu::ContextMenu>(*control_, *view_);
   if (forms != nullptr) about::AttachAboutBox(*control_, *forms);

@@ -105,6 +105,11 @@ void MirtCtl::ReadProperties(const toolkit::PropertyBag& bag) {
   const std::pair<int, int> noList{0, 0};
   const std::pair<int, int> listedBefore =
       view_ != nullptr ? view_->ListedYears().value_or(noList) : noList;
+  const std::string languageBefore = languageName_;
+  const auto followLanguage = [&] {
+    FollowLanguage();
+    if (languageName_ != languageBefore && view_ != nullptr) view_->ApplyLanguage();
+  };
   state_.ready = false;
   try {
     readingProperties_ = true;
@@ -122,9 +127,11 @@ void MirtCtl::ReadProperties(const toolkit::PropertyBag& bag) {
       view_->LoadYearList(listedBefore.first + state_.yearSpan, state_.yearSpan);
     }
     state_.ready = before.ready;
+    followLanguage();
     throw;
   }
   state_.ready = before.ready;
+  followLanguage();
 }
 
 void MirtCtl::CheckProperties(const toolkit::PropertyBag& bag) const {

@@ -263,6 +263,46 @@ void MirtCtl::SetHolidayText(std::string value) {
          [&] { state_.holidayCalendar = std::move(calendar); });
 }
 
+// --- The language: Locale chosen by a host wins over the ambient locale.
+
+void MirtCtl::SetLocaleName(std::string value) {
+  if (Assign(PropertyOf(state_, state_.locale), state_.locale, std::move(value))) {
+    FollowLanguage();
+  }
+}
+
+void MirtCtl::SetAmbientLocale(std::string name) {
+  ambientLocale_ = std::move(name);
+  FollowLanguage();
+}
+
+void MirtCtl::SetLanguageSource(const toolkit::LanguageSource* source) {
+  languages_ = source;
+  // Loaded again from the new source.
+  languageName_.clear();
+  const bool wasLoaded = language_ != nullptr;
+  language_.reset();
+  if (!FollowLanguage() && wasLoaded && view_ != nullptr) view_->ApplyLanguage();
+}
+
+const toolkit::Language& MirtCtl::Language() const {
+  return language_ != nullptr ? *language_ : toolkit::OwnEnglish();
+}
+
+bool MirtCtl::FollowLanguage() {
+  const std::string& wanted = state_.locale.empty() ? ambientLocale_ : state_.locale;
+  if (wanted == languageName_) return false;
+  languageName_ = wanted;
+  std::unique_ptr<toolkit::Language> loaded =
+      languages_ != nullptr && !wanted.empty() ? languages_->Load(wanted) : nullptr;
+  const bool bothOwnEnglish = language_ == nullptr && loaded == nullptr;
+  language_ = std::move(loaded);
+  if (bothOwnEnglish) return false;
+  // A read of saved properties has the view follow once, at its end.
+  if (view_ != nullptr && !readingProperties_) view_->ApplyLanguage();
+  return true;
+}
+
 // --- Methods
 
 void MirtCtl::RefreshHeading() {

@@ -317,6 +317,23 @@ const std::array kProperties = {
          .putOnlyChanged = true,
          .designDefault = Integer(static_cast<std::int16_t>(ColorSchemeKind::Classic)),
          .field = {.number = &S::colorScheme}}),
+    // Saved only when a host or a form chose one: a control that follows
+    // its surroundings' locale saves nothing, so that a form saved on one
+    // desktop does not force that language on another.
+    With<&C::Locale, &C::SetLocale>(
+        {.name = "Locale",
+         .dispId = 0x4F560006,
+         .typeName = "String",
+         .valueType = ValueType::String,
+         .browsable = kHidden,
+         .helpString = "Sets/Gets the locale whose names, digits and captions the calendar "
+                       "shows (ex: de_DE); empty follows the host, else the control's English.",
+         .effects = kLanguage,
+         .savedPlace = 24,
+         .savedDefault = Text(""),
+         .putOnlyChanged = true,
+         .designDefault = Text(""),
+         .field = {.text = &S::locale}}),
 };
 
 }  // namespace

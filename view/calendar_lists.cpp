@@ -4,43 +4,43 @@
 #include <array>
 #include <cctype>
 #include <string>
+#include <vector>
 
-#include "orvanta/engine/calendar_names.h"
 #include "orvanta/engine/fiscal_layout.h"
 
 namespace orvanta::view {
 
 namespace {
 
-// "1 (Jan)".."12 (Dec)": each month's number and short name.
-std::span<const std::string_view> NumberedMonths() {
-  static const std::array<std::string, kMonthNames.size()> texts = [] {
-    std::array<std::string, kMonthNames.size()> made;
-    for (std::size_t m = 0; m < made.size(); ++m) {
-      made[m] = std::to_string(m + 1) + " (" + std::string(ShortName(kMonthNames[m])) + ")";
-    }
-    return made;
-  }();
-  static const std::array<std::string_view, kMonthNames.size()> entries = [] {
-    std::array<std::string_view, kMonthNames.size()> views;
-    std::copy(texts.begin(), texts.end(), views.begin());
-    return views;
-  }();
-  return entries;
-}
-
 constexpr std::array<std::string_view, 13> kThirteenPeriods = {
     "1st Period",  "2nd Period",  "3rd Period", "4th Period", "5th Period",
     "6th Period",  "7th Period",  "8th Period", "9th Period", "10th Period",
     "11th Period", "12th Period", "13th Period"};
 
+constexpr int kMonths = 12;
+
 }  // namespace
 
-std::span<const std::string_view> MonthListEntries(const CalendarSettings& settings) {
+std::vector<std::string> MonthListEntries(const CalendarSettings& settings,
+                                          const toolkit::Language& language) {
   const CalendarSettings s = settings.Validated();
-  if (s.calendarType == CalendarType::Regular) return kMonthNames;
-  if (fiscal::MonthsInYear(s.lengthOfFiscalMonth) == 13) return kThirteenPeriods;
-  return NumberedMonths();
+  std::vector<std::string> entries;
+  if (s.calendarType == CalendarType::Regular) {
+    for (int m = 1; m <= kMonths; ++m) {
+      entries.push_back(language.MonthName(m, toolkit::NameForm::Long));
+    }
+  } else if (fiscal::MonthsInYear(s.lengthOfFiscalMonth) == 13) {
+    for (const std::string_view period : kThirteenPeriods) {
+      entries.push_back(language.Translate(kMonthListContext, period));
+    }
+  } else {
+    // Each month's number and short name: "1 (Jan)".
+    for (int m = 1; m <= kMonths; ++m) {
+      entries.push_back(language.Number(m) + " (" +
+                        language.MonthName(m, toolkit::NameForm::Short) + ")");
+    }
+  }
+  return entries;
 }
 
 int FiscalChoiceDays(LengthOfFiscalMonth length, int from, int to, int weekNumber, int weekOfMonth,

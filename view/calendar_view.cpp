@@ -17,6 +17,8 @@ CalendarView::CalendarView(control::MirtCtl& control, toolkit::WidgetFactory& fa
   cboMonths_->SetToolTip("Select Month to display");
   updnYears_->SetToolTip("Skip Years Up/Down");
   cboYears_->SetToolTip("Select Year to display");
+  const bool rightToLeft = control_.Language().RightToLeft();
+  for (toolkit::Widget* child : Children()) child->SetRightToLeft(rightToLeft);
   WireEvents();
   control_.AttachView(this);
 }
@@ -65,11 +67,13 @@ void CalendarView::WireEvents() {
   weekGrid_->events.mouseUp = besideMouseUp;
 }
 
+std::array<toolkit::Widget*, 7> CalendarView::Children() const {
+  return {updnMonths_.get(), cboMonths_.get(), updnYears_.get(), cboYears_.get(),
+          headGrid_.get(),   calGrid_.get(),   weekGrid_.get()};
+}
+
 const toolkit::Widget* CalendarView::Child(std::string_view name) const {
-  const toolkit::Widget* children[] = {updnMonths_.get(), cboMonths_.get(), updnYears_.get(),
-                                       cboYears_.get(),   headGrid_.get(),  calGrid_.get(),
-                                       weekGrid_.get()};
-  for (const toolkit::Widget* child : children) {
+  for (const toolkit::Widget* child : Children()) {
     if (child->Name() == name) return child;
   }
   return nullptr;

@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "orvanta/engine/date_operations.h"
 #include "redraw_pause.h"
@@ -64,8 +65,8 @@ CellColours SystemColoursOf(int month, bool inPeriod, bool markedHoliday) {
 void CalendarView::LoadMonthList() {
   cboMonths_->Clear();
   int itemData = 1;
-  for (const std::string_view entry : MonthListEntries(control_.Settings())) {
-    cboMonths_->AddItem(std::string(entry), itemData++);
+  for (std::string& entry : MonthListEntries(control_.Settings(), control_.Language())) {
+    cboMonths_->AddItem(std::move(entry), itemData++);
   }
   shownMonthEntry_ = -1;
 }
@@ -99,6 +100,7 @@ void CalendarView::RefreshGrid(bool recompute) {
     const bool regular = settings.calendarType == CalendarType::Regular;
     const bool hilite = control_.HiliteHolidays();
     const bool system = SystemScheme(control_);
+    const toolkit::Language& language = control_.Language();
     const HolidayCalendar& holidays = control_.State().holidayCalendar;
     const Date selected = control_.DateSelected();
     const std::optional<Date> today =
@@ -117,7 +119,7 @@ void CalendarView::RefreshGrid(bool recompute) {
         grid.SetCellForeColor(cell.fore);
         grid.SetCellBackColor(cell.back);
         grid.SetCellFontItalic(markedHoliday);
-        grid.SetText(std::to_string(Day(d)));
+        grid.SetText(language.Number(Day(d)));
         grid.SetCellFramed(today && DateDiff(d, *today) == 0);
         if (DateDiff(d, selected) == 0) {
           control_.SetSelectedCell(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c));
@@ -146,7 +148,7 @@ void CalendarView::ShowWeekNumbers(const MonthGrid& monthGrid) {
   for (int r = 0; r < kGridRows; ++r) {
     const int number = weekNumbers_[static_cast<std::size_t>(r)];
     grid.SetRow(r + 1);
-    grid.SetText(number > 0 ? std::to_string(number) : std::string());
+    grid.SetText(number > 0 ? control_.Language().Number(number) : std::string());
   }
   grid.SetRow(0);
 }
@@ -164,7 +166,7 @@ void CalendarView::ShowYearInBox(int year) {
   } else {
     // A fiscal period beyond the last listed year: the year shows as text.
     cboYears_->SetListIndex(-1);
-    cboYears_->SetText(std::to_string(year));
+    cboYears_->SetText(control_.Language().Number(year));
   }
 }
 

@@ -47,10 +47,49 @@ void CalendarView::ArrangeControls() {
     weekGrid_->SetBounds({});
   }
 
+  if (control_.Language().RightToLeft()) MirrorPlaces(width);
+
   FormatHeadGrid();
   RefreshHeading();
   FormatCalGrid();
   FormatWeekGrid();
+}
+
+// Right to left, each child stands where its left-to-right place would be
+// seen in a mirror: the month list and its spinner at the right, the week
+// column at the right of the days.
+void CalendarView::MirrorPlaces(Twips width) {
+  for (toolkit::Widget* child : Children()) {
+    toolkit::Rect bounds = child->Bounds();
+    if (bounds.width <= 0 && bounds.height <= 0) continue;  // a column laid out with no room
+    bounds.left = width - bounds.left - bounds.width;
+    child->SetBounds(bounds);
+  }
+}
+
+void CalendarView::ApplyLanguage() {
+  const bool rightToLeft = control_.Language().RightToLeft();
+  for (toolkit::Widget* child : Children()) child->SetRightToLeft(rightToLeft);
+  ArrangeControls();
+  {
+    // Filled again in the new words and digits without moving the date.
+    const control::MirtCtl::GridBusyGuard busy(control_);
+    const int monthEntry = shownMonthEntry_;
+    const int year = shownYear_;
+    LoadMonthList();
+    if (const auto listed = ListedYears()) {
+      const int span = (listed->second - listed->first) / 2;
+      LoadYearList(listed->first + span, span);
+    }
+    shownMonthEntry_ = monthEntry;
+    shownYear_ = year;
+  }
+  if (control_.State().ready && !control_.State().gridBusy) {
+    RefreshGrid(false);
+  } else {
+    RestoreMonthList();
+    RestoreYearBox();
+  }
 }
 
 // The flags live on the control; the view only shows them.
@@ -136,11 +175,12 @@ void CalendarView::FormatWeekGrid() {
 void CalendarView::RefreshHeading() {
   toolkit::Grid& grid = *headGrid_;
   const int firstDay = control_.FirstDayOfWeek();
-  const int letters =
-      FittingHeadingLetters(grid.Width(), GridColumnWidth(grid.Width()), [&](int n) {
+  const toolkit::Language& language = control_.Language();
+  const toolkit::NameForm form = FittingHeadingForm(
+      grid.Width(), GridColumnWidth(grid.Width()), [&](toolkit::NameForm tried) {
         Twips widest = 0;
         for (int k = 0; k < kGridCols; ++k) {
-          widest = std::max(widest, grid.TextWidth(HeadingText(k, firstDay, n)));
+          widest = std::max(widest, grid.TextWidth(HeadingText(k, firstDay, tried, language)));
         }
         return widest;
       });
@@ -148,7 +188,7 @@ void CalendarView::RefreshHeading() {
   grid.SetRow(0);
   for (int k = 0; k < kGridCols; ++k) {
     grid.SetCol(k);
-    grid.SetText(std::string(HeadingText(k, firstDay, letters)));
+    grid.SetText(HeadingText(k, firstDay, form, language));
   }
 }
 

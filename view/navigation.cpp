@@ -20,7 +20,8 @@ namespace orvanta::view {
 void CalendarView::LoadYearList(int year, int span) {
   const YearList list = YearListFor(year, std::max(span, 0));
   cboYears_->Clear();
-  for (int y = list.first; y <= list.last; ++y) cboYears_->AddItem(std::to_string(y), y);
+  const toolkit::Language& language = control_.Language();
+  for (int y = list.first; y <= list.last; ++y) cboYears_->AddItem(language.Number(y), y);
   shownYear_ = list.first + list.selected;
   // The selection raises the box's Click: once Ready, and unless the caller
   // holds GridBusy, the day and month of DateSelected are selected in that
@@ -176,7 +177,7 @@ bool CalendarView::ChooseFiscalPeriod(int entry) {
 void CalendarView::CboYearsClick() {
   const control::ControlState& state = control_.State();
   if (!state.ready || state.gridBusy) return;
-  const long year = YearTextValue(cboYears_->Text());
+  const long year = TypedYear();
   const Date selected = control_.DateSelected();
   try {
     SelectDayMonthYear(Day(selected), Month(selected), static_cast<int>(year));
@@ -187,9 +188,11 @@ void CalendarView::CboYearsClick() {
   RefreshGrid(false);
 }
 
-// Only digits and Backspace reach the text; Enter applies what was typed.
+// Only digits (Latin or the language's own) and Backspace reach the text;
+// Enter applies what was typed.
 void CalendarView::CboYearsKeyPress(int& keyAscii) {
   if (keyAscii == toolkit::kAsciiBackspace || (keyAscii >= '0' && keyAscii <= '9')) return;
+  if (keyAscii > 0 && control_.Language().DigitValue(static_cast<char32_t>(keyAscii)) >= 0) return;
   if (keyAscii == toolkit::kAsciiEnter) {
     ApplyTypedYear();
     return;
@@ -200,18 +203,20 @@ void CalendarView::CboYearsKeyPress(int& keyAscii) {
 // Text typed but not applied does not outlive the focus: the box shows the
 // year of the page again.
 void CalendarView::CboYearsLostFocus() {
-  if (shownYear_ != 0 && cboYears_->Text() != std::to_string(shownYear_)) RestoreYearBox();
+  if (shownYear_ != 0 && cboYears_->Text() != control_.Language().Number(shownYear_)) {
+    RestoreYearBox();
+  }
 }
 
 // A year is applied as soon as its four digits are typed.
 void CalendarView::CboYearsChange() {
-  if (cboYears_->Text().size() == 4) ApplyTypedYear();
+  if (control_.Language().LatinDigits(cboYears_->Text()).size() == 4) ApplyTypedYear();
 }
 
 // The list is centred on the typed year first; its selection already moves
 // the date there once Ready, and the date is selected again afterwards.
 void CalendarView::ApplyTypedYear() {
-  const long typed = YearTextValue(cboYears_->Text());
+  const long typed = TypedYear();
   if (typed < kFirstListableYear || typed > kLastListableYear) {
     control_.Site().MessageBox(control::kDateOutOfRangeMessage);
     RestoreYearBox();
@@ -235,6 +240,10 @@ void CalendarView::ApplyTypedYear() {
   }
   RefreshGrid(false);
   FocusDayGrid();
+}
+
+long CalendarView::TypedYear() const {
+  return YearTextValue(control_.Language().LatinDigits(cboYears_->Text()));
 }
 
 }  // namespace orvanta::view

@@ -224,8 +224,10 @@ QSize CalendarWidget::minimumSizeHint() const {
   const toolkit::qt::QtGrid* heading = backend.FindGrid("HeadGrid");
   Twips cellText = grid != nullptr ? grid->TextWidth("00") : 0;
   if (heading != nullptr) {
+    const toolkit::Language& language = placement_->Placed().Control().Language();
     for (int k = 0; k < 7; ++k) {
-      cellText = std::max(cellText, heading->TextWidth(view::HeadingText(k, 1, 2)));
+      cellText = std::max(cellText, heading->TextWidth(view::HeadingText(
+                                        k, 1, toolkit::NameForm::Narrow, language)));
     }
   }
   // GridColumnWidth takes 12 twips and a fraction off each seventh.

@@ -17,6 +17,7 @@
 #include "control/saved_properties.h"
 #include "date_argument.h"
 #include "host/console.h"
+#include "tool_languages.h"
 
 namespace orvanta::cli {
 namespace {
@@ -104,7 +105,7 @@ int RunHost(CommandArgs args, std::ostream& out, std::ostream& err) {
   const std::unique_ptr<Clock> clock =
       request.today ? std::unique_ptr<Clock>(std::make_unique<FixedClock>(*request.today))
                     : std::unique_ptr<Clock>(std::make_unique<SystemClock>());
-  host::Console console(*clock, out);
+  host::Console console(*clock, out, ToolLanguages());
   try {
     if (request.load) {
       console.LoadControl(*request.load);

@@ -2,12 +2,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "argument_scanner.h"
 #include "assembly/placed_control.h"
@@ -15,8 +18,10 @@
 #include "command_preamble.h"
 #include "control/mirt_ctl.h"
 #include "date_argument.h"
+#include "tool_languages.h"
 #include "toolkit/headless/headless_backend.h"
 #include "view/calendar_view.h"
+#include "view/layout_rules.h"
 
 namespace orvanta::cli {
 namespace {
@@ -30,6 +35,7 @@ struct ShowRequest {
   bool noColor = false;
   bool weekNumbers = false;
   bool markToday = false;
+  std::string locale;
   std::optional<Date> date;
 };
 
@@ -58,6 +64,8 @@ ShowRequest ParseShowRequest(CommandArgs args) {
     } else if (name == "--mark-today") {
       arguments.RejectValue();
       request.markToday = true;
+    } else if (name == "--locale") {
+      request.locale = std::string(arguments.TakeValue());
     } else {
       arguments.RejectOption();
     }
@@ -83,7 +91,37 @@ void PrintHelp(std::ostream& out) {
          "  --no-color                           plain text\n"
          "  --week-numbers                       the week numbers left of the grid\n"
          "  --mark-today                         an asterisk before today's (DATE's) day\n"
+         "  --locale NAME                        names and digits of a locale (de_DE,\n"
+         "                                       ja_JP, ar_EG: mirrored); C is English\n"
          "  --help                               this text\n";
+}
+
+// Terminal columns of one code point: East Asian wide characters take two.
+int Columns(char32_t code) {
+  const bool wide = (code >= 0x1100 && code <= 0x115F) || (code >= 0x2E80 && code <= 0xA4CF) ||
+                    (code >= 0xAC00 && code <= 0xD7A3) || (code >= 0xF900 && code <= 0xFAFF) ||
+                    (code >= 0xFE30 && code <= 0xFE4F) || (code >= 0xFF00 && code <= 0xFF60) ||
+                    (code >= 0xFFE0 && code <= 0xFFE6);
+  return wide ? 2 : 1;
+}
+
+// The leading characters of UTF-8 text that fill at most `columns`
+// terminal columns, and how many they fill.
+std::pair<std::string, int> LeadingColumns(std::string_view text, int columns) {
+  std::size_t end = 0;
+  int used = 0;
+  while (end < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[end]);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    char32_t code = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (std::size_t i = 1; i < length && end + i < text.size(); ++i) {
+      code = code << 6 | (static_cast<unsigned char>(text[end + i]) & 0x3F);
+    }
+    if (used + Columns(code) > columns) break;
+    used += Columns(code);
+    end = std::min(text.size(), end + length);
+  }
+  return {std::string(text.substr(0, end)), used};
 }
 
 std::string Rgb(toolkit::Colour colour) {
@@ -95,8 +133,8 @@ std::string Rgb(toolkit::Colour colour) {
 // in brackets when selected; plain text marks italics with slashes. An
 // asterisk takes the place of the first mark on a framed cell (today).
 std::string Cell(const toolkit::GridCell& cell, bool selected, bool color) {
-  std::string text = cell.text.size() >= 2 ? cell.text.substr(0, 2)
-                                           : std::string(2 - cell.text.size(), ' ') + cell.text;
+  auto [shown, columns] = LeadingColumns(cell.text, 2);
+  std::string text = std::string(static_cast<std::size_t>(2 - columns), ' ') + shown;
   const char* marks = selected ? "[]" : (cell.italic && !color ? "//" : "  ");
   text = (cell.framed ? '*' : marks[0]) + text + marks[1];
   if (!color) return text;
@@ -105,29 +143,35 @@ std::string Cell(const toolkit::GridCell& cell, bool selected, bool color) {
 }
 
 // With week numbers, each line starts with the week column's cell: the
-// blank corner beside the heading, then the week of each row.
-void DrawFace(const view::CalendarView& view, bool weekNumbers, std::ostream& out, bool color) {
+// blank corner beside the heading, then the week of each row. Right to
+// left, the columns and the week column are drawn mirrored.
+void DrawFace(const control::MirtCtl& control, const view::CalendarView& view, bool weekNumbers,
+              std::ostream& out, bool color) {
   out << view.CboMonths().Text() << ' ' << view.CboYears().Text() << '\n';
+  const toolkit::Grid& grid = view.CalGrid();
+  const bool mirrored = grid.RightToLeft();
   const toolkit::Grid& weeks = view.WeekGrid();
-  const auto weekCell = [&](int row) {
-    if (weekNumbers) out << Cell(weeks.CellAt(row, 0), false, color);
+  const auto line = [&](int weekRow, auto&& cellAt) {
+    std::string cells;
+    for (int k = 0; k < grid.Cols(); ++k) cells += cellAt(mirrored ? grid.Cols() - 1 - k : k);
+    const std::string week = weekNumbers ? Cell(weeks.CellAt(weekRow, 0), false, color) : "";
+    out << (mirrored ? cells + week : week + cells) << '\n';
   };
   const toolkit::Grid& heading = view.HeadGrid();
-  weekCell(0);
-  for (int c = 0; c < heading.Cols(); ++c) {
+  line(0, [&](int c) {
     toolkit::GridCell cell = heading.CellAt(0, c);
-    cell.text = cell.text.substr(0, 2);
-    cell.italic = false;
-    out << Cell(cell, false, color);
-  }
-  out << '\n';
-  const toolkit::Grid& grid = view.CalGrid();
-  for (int r = 0; r < grid.Rows(); ++r) {
-    weekCell(r + 1);
-    for (int c = 0; c < grid.Cols(); ++c) {
-      out << Cell(grid.CellAt(r, c), r == grid.Row() && c == grid.Col(), color);
+    // A name wider than a cell gives way to the language's narrow form.
+    if (LeadingColumns(cell.text, 2).first != cell.text) {
+      cell.text = view::HeadingText(c, control.FirstDayOfWeek(), toolkit::NameForm::Narrow,
+                                    control.Language());
     }
-    out << '\n';
+    cell.italic = false;
+    return Cell(cell, false, color);
+  });
+  for (int r = 0; r < grid.Rows(); ++r) {
+    line(r + 1, [&](int c) {
+      return Cell(grid.CellAt(r, c), r == grid.Row() && c == grid.Col(), color);
+    });
   }
 }
 
@@ -144,7 +188,18 @@ int RunShow(CommandArgs args, std::ostream& out, std::ostream& err, bool color) 
   const FixedClock fixedClock(request.date.value_or(systemClock.Today()));
   toolkit::headless::HeadlessBackend backend;
   backend.SetScaleSize(assembly::kPlacedSize);
-  assembly::PlacedControl placed(backend, backend, fixedClock);
+  const toolkit::LanguageSource* languages = ToolLanguages();
+  if (!request.locale.empty() && request.locale != "C" &&
+      (languages == nullptr || languages->Load(request.locale) == nullptr)) {
+    return ReportBadArguments(err, kCommandName,
+                              languages == nullptr
+                                  ? "this build has no locale data: --locale " + request.locale
+                                  : "no locale is named " + request.locale);
+  }
+  assembly::Placement placement;
+  placement.languages = languages;
+  placement.ambientLocale = request.locale;
+  assembly::PlacedControl placed(backend, backend, fixedClock, placement);
   control::MirtCtl& control = placed.Control();
   const CalendarSettings& s = request.settings;
   try {
@@ -169,7 +224,7 @@ int RunShow(CommandArgs args, std::ostream& out, std::ostream& err, bool color) 
     err << "orvanta show: " << e.what() << '\n';
     return kSomeDatesFailed;
   }
-  DrawFace(placed.View(), request.weekNumbers, out, color && !request.noColor);
+  DrawFace(control, placed.View(), request.weekNumbers, out, color && !request.noColor);
   return kAllAnswered;
 }
 

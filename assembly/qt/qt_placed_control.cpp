@@ -1,5 +1,6 @@
 #include "assembly/qt/qt_placed_control.h"
 
+#include <QLocale>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "pages/options_page.h"
 #include "pages/standard_color_page.h"
 #include "toolkit/qt/property_sheet.h"
+#include "toolkit/qt/qt_language.h"
 #include "toolkit/qt/standard_color_page.h"
 
 namespace orvanta::assembly::qt {
@@ -32,6 +34,14 @@ struct QtPlacedControl::FontNotice {
   }
 };
 
+struct QtPlacedControl::LocaleNotice {
+  QtPlacedControl* owner;
+  void operator()() const {
+    if (!owner->placed_) return;
+    owner->Control().SetAmbientLocale(owner->surface_.locale().name().toStdString());
+  }
+};
+
 QtPlacedControl::QtPlacedControl(toolkit::qt::ControlSurface& surface, const Clock& clock,
                                  const toolkit::PropertyBag* saved, Hooks hooks)
     : surface_(surface) {
@@ -41,9 +51,14 @@ QtPlacedControl::QtPlacedControl(toolkit::qt::ControlSurface& surface, const Clo
   surface_.onShow = SurfaceNotice{this, &control::MirtCtl::Show};
   // A new font resizes the children, so the face is laid out again.
   surface_.onFontChange = FontNotice{this};
+  // The host's locale, which the control follows while its Locale is empty.
+  surface_.onLocaleChange = LocaleNotice{this};
   try {
-    placed_ = std::make_unique<PlacedControl>(*backend_, *backend_, *backend_, clock,
-                                              Placement{saved, hooks.events});
+    static const toolkit::qt::QtLanguageSource languages;
+    Placement placement(saved, hooks.events);
+    placement.languages = &languages;
+    placement.ambientLocale = surface_.locale().name().toStdString();
+    placed_ = std::make_unique<PlacedControl>(*backend_, *backend_, *backend_, clock, placement);
     if (surface_.isVisible()) placed_->Control().Show();
   } catch (...) {
     ForgetSurfaceNotices();
@@ -62,6 +77,8 @@ void QtPlacedControl::ForgetSurfaceNotices() {
   }
   const auto* font = surface_.onFontChange.target<FontNotice>();
   if (font != nullptr && font->owner == this) surface_.onFontChange = nullptr;
+  const auto* locale = surface_.onLocaleChange.target<LocaleNotice>();
+  if (locale != nullptr && locale->owner == this) surface_.onLocaleChange = nullptr;
 }
 
 void QtPlacedControl::ShowPropertyPages(const std::function<void()>& applied) {

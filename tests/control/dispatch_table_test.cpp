@@ -18,7 +18,7 @@ using toolkit::Variant;
 
 TEST(DispatchTable, EveryPutComesRightBeforeItsGet) {
   const auto members = Members();
-  ASSERT_EQ(members.size(), 87U);  // 25 read-write, 29 read-only, 8 methods
+  ASSERT_EQ(members.size(), 89U);  // 26 read-write, 29 read-only, 8 methods
   for (std::size_t i = 0; i < members.size(); ++i) {
     const MemberInfo& m = members[i];
     SCOPED_TRACE(m.name);
@@ -56,6 +56,8 @@ TEST(DispatchTable, AddedMembersFollowNextWorkDay) {
       // the colour page edits it, as it does the colours.
       {"ColorScheme", MemberKind::PropPut, 0x4F560005, "Integer", {}, false},
       {"ColorScheme", MemberKind::PropGet, 0x4F560005, "Integer", {}, false},
+      {"Locale", MemberKind::PropPut, 0x4F560006, "String", {}, false},
+      {"Locale", MemberKind::PropGet, 0x4F560006, "String", {}, false},
   };
   const auto members = Members();
   const MemberInfo* next = FindMember("NextWorkDay", MemberKind::Method);
@@ -94,10 +96,10 @@ TEST(DispatchTable, PropertiesSortByAccess) {
   };
   const std::vector<std::string> readWrite = names(PropertyAccess::ReadWrite);
   const std::vector<std::string> readOnly = names(PropertyAccess::ReadOnly);
-  ASSERT_EQ(readWrite.size(), 25U);
+  ASSERT_EQ(readWrite.size(), 26U);
   ASSERT_EQ(readOnly.size(), 29U);
   EXPECT_EQ(readWrite.front(), "DateSelected");
-  EXPECT_EQ(readWrite.back(), "ColorScheme");
+  EXPECT_EQ(readWrite.back(), "Locale");
   EXPECT_EQ(readOnly.front(), "DaysInYear");
   EXPECT_EQ(readOnly.back(), "PreviousYear");
   for (const std::string& name : readOnly) {

@@ -179,10 +179,7 @@ TEST(MonthList, EntriesSuitTheCalendar) {
        {LengthOfFiscalMonth::Four_Five_Four, LengthOfFiscalMonth::Five_Four_Four}) {
     const CalendarSettings s =
         Fiscal(length, FirstDayOfWeek::Sunday, FirstMonthOfYear::January, FirstWeekInYear::One_Day);
-    const auto entries = MonthListEntries(s);
-    EXPECT_EQ(std::vector<std::string_view>(entries.begin(), entries.end()),
-              std::vector<std::string_view>(MonthListEntries(fourFourFive).begin(),
-                                            MonthListEntries(fourFourFive).end()));
+    EXPECT_EQ(MonthListEntries(s), MonthListEntries(fourFourFive));
   }
   // A Regular calendar shows month names whatever the stored fiscal length.
   CalendarSettings regular13 = Regular();
@@ -336,10 +333,11 @@ TEST(LayoutRules, RoundHalfEven) {
 }
 
 TEST(LayoutRules, HeadingTexts) {
-  EXPECT_EQ(HeadingText(0, 1, 2), "Su");
-  EXPECT_EQ(HeadingText(6, 2, 3), "Sun");
-  EXPECT_EQ(HeadingText(3, 1, 9), "Wednesday");
-  EXPECT_EQ(HeadingText(0, 7, 3), "Sat");
+  using toolkit::NameForm;
+  EXPECT_EQ(HeadingText(0, 1, NameForm::Narrow), "Su");
+  EXPECT_EQ(HeadingText(6, 2, NameForm::Short), "Sun");
+  EXPECT_EQ(HeadingText(3, 1, NameForm::Long), "Wednesday");
+  EXPECT_EQ(HeadingText(0, 7, NameForm::Short), "Sat");
 }
 
 }  // namespace

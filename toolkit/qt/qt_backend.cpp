@@ -37,8 +37,11 @@ void ControlSurface::showEvent(QShowEvent* event) {
 // the combo boxes' size hints are already the new font's here.
 void ControlSurface::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() != QEvent::FontChange) return;
-  if (auto handler = onFontChange) handler();
+  if (event->type() == QEvent::FontChange) {
+    if (auto handler = onFontChange) handler();
+  } else if (event->type() == QEvent::LocaleChange) {
+    if (auto handler = onLocaleChange) handler();
+  }
 }
 
 QFont DefaultGridFont() {

@@ -207,16 +207,25 @@ int QtGrid::RowEdge(int row) const {
   return view_ ? TwipsToPixelsY(*view_, pos) : 0;
 }
 
+// Right to left, the columns are laid from the right edge of the cells.
+int QtGrid::VisualLeft(int col) const {
+  if (!RightToLeft()) return ColEdge(col);
+  return ColEdge(Cols()) - ColEdge(col + 1);
+}
+
 QRect QtGrid::CellRect(int row, int col) const {
   CheckRow(row);
   CheckCol(col);
-  const int left = ColEdge(col);
   const int top = RowEdge(row);
-  return QRect(left, top, ColEdge(col + 1) - left, RowEdge(row + 1) - top);
+  return QRect(VisualLeft(col), top, ColEdge(col + 1) - ColEdge(col), RowEdge(row + 1) - top);
 }
 
 std::optional<QtGrid::CellPos> QtGrid::CellAtPixel(QPoint point) const {
   if (point.x() < 0 || point.y() < 0) return std::nullopt;
+  if (RightToLeft()) {
+    point.setX(ColEdge(Cols()) - 1 - point.x());
+    if (point.x() < 0) return std::nullopt;
+  }
   int col = -1;
   for (int c = 0; c < Cols() && col < 0; ++c) {
     if (point.x() < ColEdge(c + 1)) col = c;
@@ -227,6 +236,11 @@ std::optional<QtGrid::CellPos> QtGrid::CellAtPixel(QPoint point) const {
   }
   if (row < 0 || col < 0) return std::nullopt;
   return CellPos{row, col};
+}
+
+void QtGrid::SetRightToLeft(bool rightToLeft) {
+  QtWidget::SetRightToLeft(rightToLeft);
+  if (view_) view_->update();
 }
 
 void QtGrid::SetFocusable(bool focusable) {
@@ -252,6 +266,7 @@ void QtGrid::Paint(QPainter& painter, bool focused) {
   std::vector<int> ys(static_cast<std::size_t>(rows) + 1);
   for (int c = 0; c <= cols; ++c) xs[static_cast<std::size_t>(c)] = ColEdge(c);
   for (int r = 0; r <= rows; ++r) ys[static_cast<std::size_t>(r)] = RowEdge(r);
+  const bool rightToLeft = RightToLeft();
 
   // A disabled grid looks disabled whatever its cells' colours: the day
   // grid as a disabled list, the heading and week column as a disabled
@@ -262,9 +277,10 @@ void QtGrid::Paint(QPainter& painter, bool focused) {
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < cols; ++c) {
       const GridCell& cell = Cell(r, c);
-      const int left = xs[static_cast<std::size_t>(c)];
+      const int width = xs[static_cast<std::size_t>(c) + 1] - xs[static_cast<std::size_t>(c)];
+      const int left = rightToLeft ? xs.back() - xs[static_cast<std::size_t>(c) + 1]
+                                   : xs[static_cast<std::size_t>(c)];
       const int top = ys[static_cast<std::size_t>(r)];
-      const int width = xs[static_cast<std::size_t>(c) + 1] - left;
       const int height = ys[static_cast<std::size_t>(r) + 1] - top;
       if (width <= 0 || height <= 0) continue;
       const QRect rect(left, top, width, height);
@@ -287,7 +303,9 @@ void QtGrid::Paint(QPainter& painter, bool focused) {
         if (cell.alignment == kAlignCentre) {
           painter.drawText(inner, Qt::AlignCenter, QString::fromStdString(cell.text));
         } else {
-          painter.drawText(inner.adjusted(2, 2, -2, -2), Qt::AlignLeft | Qt::AlignTop,
+          // Leading, so the right edge when written right to left.
+          painter.drawText(inner.adjusted(2, 2, -2, -2),
+                           (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop,
                            QString::fromStdString(cell.text));
         }
       }
@@ -401,10 +419,10 @@ void QtGrid::KeyPress(QKeyEvent& event) {
       code = kKeyDown;
       break;
     case Qt::Key_Left:
-      code = kKeyLeft;
+      code = RightToLeft() ? kKeyRight : kKeyLeft;
       break;
     case Qt::Key_Right:
-      code = kKeyRight;
+      code = RightToLeft() ? kKeyLeft : kKeyRight;
       break;
     default:
       event.ignore();
@@ -415,7 +433,11 @@ void QtGrid::KeyPress(QKeyEvent& event) {
 }
 
 void QtGrid::KeyRelease(QKeyEvent& event) {
-  const int code = VirtualKey(event);
+  int code = VirtualKey(event);
+  // An arrow means the way it points on the screen.
+  if (RightToLeft() && (code == kKeyLeft || code == kKeyRight)) {
+    code = code == kKeyLeft ? kKeyRight : kKeyLeft;
+  }
   if (code == 0) {
     event.ignore();
     return;

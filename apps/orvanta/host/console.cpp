@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "../argument_scanner.h"
@@ -115,6 +116,22 @@ void WriteList(common::JsonWriter& json, const toolkit::ComboBox& list) {
 }
 
 // The year list, with the first and last year it holds (null when empty).
+// The code point that text starts with and its length in bytes: a digit of
+// another script is typed as one key. A byte that starts no UTF-8 sequence
+// is a key of its own.
+std::pair<int, std::size_t> FirstCharacter(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  if (length == 1 || text.size() < length) return {lead, 1};
+  int code = lead & (0x3F >> (length - 1));
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return {lead, 1};
+    code = code << 6 | (byte(i) & 0x3F);
+  }
+  return {code, length};
+}
+
 void WriteYearList(common::JsonWriter& json, const view::CalendarView& view) {
   const auto years = view.ListedYears();
   json.BeginObject();
@@ -175,7 +192,8 @@ struct Console::Placed {
   EventPrinter printer;
 };
 
-Console::Console(const Clock& clock, std::ostream& out) : clock_(clock), out_(out) {}
+Console::Console(const Clock& clock, std::ostream& out, const toolkit::LanguageSource* languages)
+    : clock_(clock), out_(out), languages_(languages) {}
 
 Console::~Console() = default;
 
@@ -191,8 +209,12 @@ std::unique_ptr<Console::Placed> Console::Place(const toolkit::PropertyBag* save
     if (traceFocus_) Print("focus " + widget);
   };
   backend.SetScaleSize(kPlacedSize);
-  placed->placement = std::make_unique<assembly::PlacedControl>(
-      backend, backend, backend, clock_, assembly::Placement{saved, &placed->printer});
+  assembly::Placement placement;
+  placement.saved = saved;
+  placement.events = &placed->printer;
+  placement.languages = languages_;
+  placed->placement =
+      std::make_unique<assembly::PlacedControl>(backend, backend, backend, clock_, placement);
   placed->control = &placed->placement->Control();
   placed->view = &placed->placement->View();
   return placed;
@@ -407,8 +429,7 @@ void Console::TypeYear(std::string_view text) {
   auto& box = *placed_->backend->FindComboBox("cboYears");
   box.UserSelectAll();
   while (!text.empty()) {
-    int key = static_cast<unsigned char>(text.front());
-    std::size_t length = 1;
+    auto [key, length] = FirstCharacter(text);
     if (text.starts_with("{enter}")) {
       key = toolkit::kAsciiEnter;
       length = 7;

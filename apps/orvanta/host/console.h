@@ -24,8 +24,10 @@ class Console {
   static constexpr toolkit::Size kPlacedSize = assembly::kPlacedSize;
 
   // clock gives Today (a FixedClock for repeatable scripts); out takes the
-  // console's lines. Both outlive the console.
-  Console(const Clock& clock, std::ostream& out);
+  // console's lines; languages, when given, the languages of Locale. All
+  // outlive the console.
+  Console(const Clock& clock, std::ostream& out,
+          const toolkit::LanguageSource* languages = nullptr);
   ~Console();
 
   // A fresh control: Initialize, then InitProperties.
@@ -65,6 +67,7 @@ class Console {
   const Clock& clock_;
   std::ostream& out_;
   bool traceFocus_ = false;
+  const toolkit::LanguageSource* languages_;
   std::unique_ptr<Placed> placed_;
 };
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "control/mirt_ctl.h"
 #include "orvanta/engine/clock.h"
@@ -29,11 +30,20 @@ inline constexpr toolkit::Size kPlacedSize{3345, 2985};
 
 // How a host places a control.
 struct Placement {
+  Placement(const toolkit::PropertyBag* savedForm = nullptr,
+            control::MirtCtlEvents* eventSink = nullptr)
+      : saved(savedForm), events(eventSink) {}
+
   // With saved, the control reads its properties from it; else it starts
   // from the design defaults.
   const toolkit::PropertyBag* saved = nullptr;
   // Hears the control's events from its creation on; outlives the control.
   control::MirtCtlEvents* events = nullptr;
+  // Where the control finds the languages of its Locale (outlives the
+  // control), and the host's own locale, which it follows while Locale is
+  // empty. Without a source the control speaks its own English.
+  const toolkit::LanguageSource* languages = nullptr;
+  std::string ambientLocale;
 };
 
 class PlacedControl {

@@ -25,6 +25,7 @@
 #include "orvanta/engine/date_statistics.h"
 #include "orvanta/engine/holiday_calendar.h"
 #include "toolkit/control_site.h"
+#include "toolkit/language.h"
 #include "toolkit/property_bag.h"
 #include "toolkit/variant.h"
 
@@ -65,6 +66,9 @@ class ViewOperations {
   // The colour scheme changed: the heading, the week column and the day
   // grid take the colours of the scheme in force at once.
   virtual void ApplyColorScheme() {}
+  // The language changed: names, digits and the direction of the face
+  // follow at once.
+  virtual void ApplyLanguage() {}
 };
 
 // Every field the control keeps, declared beside its typed accessors. Enumerated options and
@@ -86,6 +90,8 @@ struct ControlState {
   bool showWeekNumbers = false;
   bool showToday = false;
   std::int16_t colorScheme = 0;
+  // The locale a host or a form chose; empty follows the host's own.
+  std::string locale;
   // The holiday text as last assigned, and its parsed parts and index.
   std::string holidays;
   HolidayCalendar holidayCalendar{""};
@@ -129,6 +135,12 @@ class MirtCtl {
   // control knows no forms); without it, ShowAboutBox shows nothing.
   void SetAboutBox(std::function<void()> show) { aboutBox_ = std::move(show); }
   void SetEventSink(MirtCtlEvents* events) { events_ = events; }
+  // Where the control finds a language for a locale name; without one it
+  // keeps its own English text whatever Locale says. Outlives the control.
+  void SetLanguageSource(const toolkit::LanguageSource* source);
+  // The locale of the host's surroundings (a widget's own locale), which
+  // the control follows while Locale is empty. Never saved.
+  void SetAmbientLocale(std::string name);
 
   // --- Lifecycle notifications of the control runtime.
   void Initialize();
@@ -201,6 +213,8 @@ class MirtCtl {
     return static_cast<std::int16_t>(NumberValue(state_.colorScheme));
   }
   void SetColorScheme(std::int16_t value) { SetNumber(state_.colorScheme, value); }
+  const std::string& Locale() const { return state_.locale; }
+  void SetLocale(std::string value) { SetLocaleName(std::move(value)); }
   bool Enabled() const;
   void SetEnabled(bool value);
 
@@ -238,6 +252,9 @@ class MirtCtl {
     state_.previousCol = col;
   }
   toolkit::ControlSite& Site() { return site_; }
+  // The names, digits, direction and captions the face shows: those of
+  // Locale, else of the ambient locale, else the control's own English.
+  const toolkit::Language& Language() const;
   const Clock& TodayClock() const { return clock_; }
   // The calendar options in force, as the engine reads them.
   CalendarSettings Settings() const;
@@ -289,6 +306,10 @@ class MirtCtl {
   void SetSwitch(bool& field, bool value);
   void SetColour(Colour& field, Colour value);
   void SetHolidayText(std::string value);
+  void SetLocaleName(std::string value);
+  // Loads the language of the locale in force when it is another than the
+  // one loaded, and has the view follow it; whether the language changed.
+  bool FollowLanguage();
   void SelectDate(Date value);
   // The year list around the selected date (today before the first Show).
   void ReloadYearList();
@@ -324,6 +345,12 @@ class MirtCtl {
   bool readingProperties_ = false;
   std::function<void()> menuMarksObserver_;
   std::function<void()> aboutBox_;
+  const toolkit::LanguageSource* languages_ = nullptr;
+  std::string ambientLocale_;
+  // The locale name language_ was loaded for; language_ is null for the
+  // control's own English.
+  std::string languageName_;
+  std::unique_ptr<toolkit::Language> language_;
 };
 
 }  // namespace orvanta::control

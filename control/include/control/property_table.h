@@ -59,6 +59,8 @@ inline constexpr unsigned kMenuMarks = 1U << 7;
 inline constexpr unsigned kStatisticsEvent = 1U << 8;
 // The view takes the colours of the scheme in force at once.
 inline constexpr unsigned kColours = 1U << 9;
+// The face takes the names, digits and direction of the locale in force.
+inline constexpr unsigned kLanguage = 1U << 10;
 }  // namespace effect
 
 // A saved or design default: a number of the Variant type given, or a text.

@@ -73,6 +73,8 @@ TEST(TypelibCommand, AddedMembersFollowNextWorkDay) {
           // Added after the methods, so that every member before keeps its place.
           R"({"Name": "ColorScheme", "DispId": 1331036165, "Kind": "propput", "Type": "Integer", )",
           R"({"Name": "ColorScheme", "DispId": 1331036165, "Kind": "propget", )",
+          R"({"Name": "Locale", "DispId": 1331036166, "Kind": "propput", "Type": "String", )",
+          R"({"Name": "Locale", "DispId": 1331036166, "Kind": "propget", )",
           R"("Browsable": false}], "Events": [)",
       }) {
     SCOPED_TRACE(next);

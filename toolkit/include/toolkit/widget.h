@@ -29,6 +29,12 @@ class Widget {
   virtual void SetFocus() = 0;
   virtual bool HasFocus() const = 0;
 
+  // Right-to-left writing: the widget mirrors what it shows inside its
+  // bounds (a grid's first column at the right, a list's text from the
+  // right); where it stands is its owner's to mirror.
+  virtual bool RightToLeft() const = 0;
+  virtual void SetRightToLeft(bool rightToLeft) = 0;
+
   Twips Left() const { return Bounds().left; }
   Twips Top() const { return Bounds().top; }
   Twips Width() const { return Bounds().width; }

@@ -2,10 +2,12 @@
 // show them. Pure functions.
 #pragma once
 
-#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "orvanta/engine/calendar_settings.h"
+#include "toolkit/language.h"
 
 namespace orvanta::view {
 
@@ -17,8 +19,13 @@ inline constexpr int kLastListableYear = 9998;
 // The entries of the month list for the calendar in force: the month names
 // for a Regular calendar, "1 (Jan)".."12 (Dec)" for the twelve months of
 // 4-4-5, 4-5-4 and 5-4-4, "1st Period".."13th Period" for 13x4. Entry k
-// carries item data k + 1.
-std::span<const std::string_view> MonthListEntries(const CalendarSettings& settings);
+// carries item data k + 1. In another language: its standalone month names,
+// its digits and short names ("3 (März)"), its words for the periods.
+std::vector<std::string> MonthListEntries(
+    const CalendarSettings& settings, const toolkit::Language& language = toolkit::OwnEnglish());
+
+// Where the month list's captions are translated.
+inline constexpr std::string_view kMonthListContext = "MonthList";
 
 // The entry (1..entries) that shows month or period monthNumber of a year
 // that starts in firstMonthOfYear: the periods are counted on from the first

@@ -63,6 +63,9 @@ class CalendarView final : public control::ViewOperations {
   void SetShowWeekNumbers(bool show) override;
   void SetShowToday(bool show) override;
   void ApplyColorScheme() override;
+  // Names, digits and direction: the face mirrored for a right-to-left
+  // language, both lists filled again, the page redrawn once shown.
+  void ApplyLanguage() override;
 
   // --- The children, for hosts and tests.
   const toolkit::Spinner& UpdnMonths() const { return *updnMonths_; }
@@ -87,9 +90,11 @@ class CalendarView final : public control::ViewOperations {
   enum class Unit { Month = 0, Year = 2 };
 
   void WireEvents();
+  std::array<toolkit::Widget*, 7> Children() const;
 
   // Layout and heading (layout.cpp).
   void FormatHeadGrid();
+  void MirrorPlaces(toolkit::Twips width);
   // The heading's and the week column's colours under the scheme in force.
   void ColourHeading(toolkit::Grid& grid) const;
   void FormatCalGrid();
@@ -112,6 +117,8 @@ class CalendarView final : public control::ViewOperations {
   void SelectDayMonthYear(int day, int month, int year);
   void SkipMonthOrYear(Direction direction, Unit unit);
   void ApplyTypedYear();
+  // The year the box's text stands for, in any digits the language reads.
+  long TypedYear() const;
   bool ChooseFiscalPeriod(int entry);
   void CboMonthsClick();
   void CboYearsClick();

@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 
-#include "orvanta/engine/calendar_names.h"
+#include "toolkit/language.h"
 #include "toolkit/geometry.h"
 #include "toolkit/rounding.h"
 
@@ -94,32 +95,30 @@ inline Twips GridRowHeight(Twips gridHeight, int rows, Twips border) {
   return NonNegative(RoundHalfEven(gridHeight / static_cast<Twips>(rows) - border));
 }
 
-// Letters shown of each weekday name in a heading of the given width: the
-// whole name above 6500 twips, the short form above 3100, else two.
-constexpr int HeadingLetters(Twips headingWidth) {
-  if (headingWidth > 6500) return 9;
-  return headingWidth > 3100 ? static_cast<int>(kShortNameLetters) : 2;
+// The form of the weekday names in a heading of the given width: the whole
+// name above 6500 twips, the short form above 3100, else the narrow one.
+constexpr toolkit::NameForm HeadingForm(Twips headingWidth) {
+  if (headingWidth > 6500) return toolkit::NameForm::Long;
+  return headingWidth > 3100 ? toolkit::NameForm::Short : toolkit::NameForm::Narrow;
 }
 
-// Letters shown when the columns are columnWidth wide: as many as
-// HeadingLetters gives for the width, or the short form, or two, the first
-// whose widest name fits with a margin (widest(letters) measures it).
+// The form shown when the columns are columnWidth wide: the one HeadingForm
+// gives for the width, or the short form, or the narrow one, the first
+// whose widest name fits with a margin (widest(form) measures it).
 template <typename Widest>
-int FittingHeadingLetters(Twips headingWidth, Twips columnWidth, Widest&& widest) {
+toolkit::NameForm FittingHeadingForm(Twips headingWidth, Twips columnWidth, Widest&& widest) {
   const Twips room = columnWidth - 2 * kCellTextMargin;
-  int letters = HeadingLetters(headingWidth);
-  if (letters > static_cast<int>(kShortNameLetters) && widest(letters) > room) {
-    letters = static_cast<int>(kShortNameLetters);
-  }
-  if (letters > 2 && widest(letters) > room) letters = 2;
-  return letters;
+  toolkit::NameForm form = HeadingForm(headingWidth);
+  if (form == toolkit::NameForm::Long && widest(form) > room) form = toolkit::NameForm::Short;
+  if (form == toolkit::NameForm::Short && widest(form) > room) form = toolkit::NameForm::Narrow;
+  return form;
 }
 
 // The heading text of column (0..6) when firstDayOfWeek (1 = Sunday) is in
-// column 0. Example: HeadingText(0, 2, 3) == "Mon".
-constexpr std::string_view HeadingText(int column, int firstDayOfWeek, int letters) {
-  return kWeekdayNames[static_cast<std::size_t>((firstDayOfWeek - 1 + column) % 7)].substr(
-      0, static_cast<std::size_t>(letters));
+// column 0. Example: HeadingText(0, 2, NameForm::Short) == "Mon".
+inline std::string HeadingText(int column, int firstDayOfWeek, toolkit::NameForm form,
+                               const toolkit::Language& language = toolkit::OwnEnglish()) {
+  return language.WeekdayName((firstDayOfWeek - 1 + column) % 7 + 1, form);
 }
 
 }  // namespace orvanta::view

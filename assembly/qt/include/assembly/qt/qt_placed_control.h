@@ -47,6 +47,7 @@ class QtPlacedControl {
  private:
   struct SurfaceNotice;
   struct FontNotice;
+  struct LocaleNotice;
   // Clears the surface's notifications that still call this control.
   void ForgetSurfaceNotices();
 

@@ -59,6 +59,11 @@ class HeadlessWidget : public Interface, protected HeadlessWidgetBase {
   void SetToolTip(std::string text) override { toolTip_ = std::move(text); }
   void SetFocus() override { TakeFocus(); }
   bool HasFocus() const override { return Focused(); }
+  bool RightToLeft() const override { return rightToLeft_; }
+  void SetRightToLeft(bool rightToLeft) override { rightToLeft_ = rightToLeft; }
+
+ private:
+  bool rightToLeft_ = false;
 };
 
 }  // namespace orvanta::toolkit::headless

@@ -46,13 +46,15 @@ class QtForm;
 // The control's own window: light grey (0xC0C0C0), the parent of the child
 // controls. Resizing it tells onResize, where the host sends the control's
 // Resize notification; showing it tells onShow (the Show notification); a
-// new font, once its children have taken it, tells onFontChange.
+// new font, once its children have taken it, tells onFontChange; a new
+// locale (its own or one it inherits) tells onLocaleChange.
 class ControlSurface : public QWidget {
  public:
   explicit ControlSurface(QWidget* parent = nullptr);
   std::function<void()> onResize;
   std::function<void()> onShow;
   std::function<void()> onFontChange;
+  std::function<void()> onLocaleChange;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

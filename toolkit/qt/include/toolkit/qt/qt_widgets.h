@@ -91,6 +91,11 @@ class QtWidget : public Interface, public QtWidgetRegistration {
     if (qwidget_ && !this->AtDesignTime()) qwidget_->setFocus(Qt::OtherFocusReason);
   }
   bool HasFocus() const override { return qwidget_ && qwidget_->hasFocus(); }
+  // Qt mirrors the widget's own drawing and keys by its layout direction.
+  bool RightToLeft() const override { return qwidget_ && qwidget_->isRightToLeft(); }
+  void SetRightToLeft(bool rightToLeft) override {
+    if (qwidget_) qwidget_->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+  }
 
   // The Qt widget; nullptr once its Qt parent has deleted it.
   QWidget* QWidgetOf() const { return qwidget_.data(); }
@@ -140,6 +145,7 @@ class QtGrid final : public QtWidget<GridBase> {
 
   bool Focusable() const { return focusable_; }
   void SetFocusable(bool focusable);
+  void SetRightToLeft(bool rightToLeft) override;
 
   // What the cells mean, for assistive tools: a cell's name, what else it
   // is (a description), a column's header, and the name of the whole table.
@@ -170,6 +176,7 @@ class QtGrid final : public QtWidget<GridBase> {
 
   void ShowChanges() override;
   int ColEdge(int col) const;  // pixels; col == Cols() is the right edge
+  int VisualLeft(int col) const;  // where the column is drawn, in pixels
   int RowEdge(int row) const;
   std::optional<CellPos> CellAtPixel(QPoint point) const;
 
