@@ -33,7 +33,7 @@ TEST(DispatchTable, EveryPutComesRightBeforeItsGet) {
                                m.name == "ShowWeekNumbers" || m.name == "ShowToday");
   }
   EXPECT_EQ(members.front().name, "DateSelected");
-  EXPECT_EQ(members.back().name, "ColorScheme");
+  EXPECT_EQ(members.back().name, "Locale");
 }
 
 // The added members follow the original ones, with ids of their own range.
