@@ -176,8 +176,8 @@ void CalendarView::RefreshHeading() {
   toolkit::Grid& grid = *headGrid_;
   const int firstDay = control_.FirstDayOfWeek();
   const toolkit::Language& language = control_.Language();
-  const toolkit::NameForm form = FittingHeadingForm(
-      grid.Width(), GridColumnWidth(grid.Width()), [&](toolkit::NameForm tried) {
+  const toolkit::NameForm form =
+      FittingHeadingForm(grid.Width(), GridColumnWidth(grid.Width()), [&](toolkit::NameForm tried) {
         Twips widest = 0;
         for (int k = 0; k < kGridCols; ++k) {
           widest = std::max(widest, grid.TextWidth(HeadingText(k, firstDay, tried, language)));

@@ -169,9 +169,8 @@ void DrawFace(const control::MirtCtl& control, const view::CalendarView& view, b
     return Cell(cell, false, color);
   });
   for (int r = 0; r < grid.Rows(); ++r) {
-    line(r + 1, [&](int c) {
-      return Cell(grid.CellAt(r, c), r == grid.Row() && c == grid.Col(), color);
-    });
+    line(r + 1,
+         [&](int c) { return Cell(grid.CellAt(r, c), r == grid.Row() && c == grid.Col(), color); });
   }
 }
 

@@ -1,5 +1,4 @@
 #include "tool_languages.h"
-
 #include "toolkit/qt/qt_language.h"
 
 namespace orvanta::cli {

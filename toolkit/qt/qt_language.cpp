@@ -59,8 +59,8 @@ class QtLanguage final : public Language {
 
   std::string LatinDigits(std::string_view text) const override {
     QString latin;
-    for (const char32_t code : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
-                                   .toUcs4()) {
+    for (const char32_t code :
+         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUcs4()) {
       const int digit = DigitValue(code);
       if (digit >= 0) {
         latin += QChar(u'0' + digit);
@@ -93,8 +93,7 @@ class QtLanguage final : public Language {
     const QString name = locale_.name();
     for (const QString& tried : {name, name.section(u'_', 0, 0)}) {
       const std::span<const unsigned char> data = TranslationCatalogue(tried.toStdString());
-      if (!data.empty() &&
-          ownCatalogue_.load(data.data(), static_cast<int>(data.size()))) {
+      if (!data.empty() && ownCatalogue_.load(data.data(), static_cast<int>(data.size()))) {
         return;
       }
     }
@@ -110,7 +109,8 @@ class QtLanguage final : public Language {
 
 std::unique_ptr<Language> QtLanguageSource::Load(std::string_view localeName) const {
   if (localeName.empty()) return nullptr;
-  const QLocale locale(QString::fromUtf8(localeName.data(), static_cast<qsizetype>(localeName.size())));
+  const QLocale locale(
+      QString::fromUtf8(localeName.data(), static_cast<qsizetype>(localeName.size())));
   if (locale.language() == QLocale::C) return nullptr;
   return std::make_unique<QtLanguage>(locale);
 }

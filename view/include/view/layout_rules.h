@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/language.h"
 #include "toolkit/geometry.h"
+#include "toolkit/language.h"
 #include "toolkit/rounding.h"
 
 namespace orvanta::view {

@@ -175,7 +175,7 @@ class QtGrid final : public QtWidget<GridBase> {
   };
 
   void ShowChanges() override;
-  int ColEdge(int col) const;  // pixels; col == Cols() is the right edge
+  int ColEdge(int col) const;     // pixels; col == Cols() is the right edge
   int VisualLeft(int col) const;  // where the column is drawn, in pixels
   int RowEdge(int row) const;
   std::optional<CellPos> CellAtPixel(QPoint point) const;
