@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QLocale>
 #include <QDate>
 #include <cstdio>
 #include <map>
@@ -52,8 +53,10 @@ void BM_ConstructAndPaint_QCalendarWidget(benchmark::State& state) {
 }
 BENCHMARK(BM_ConstructAndPaint_QCalendarWidget);
 
-void MonthStepRepaint(benchmark::State& state, orvanta::CalendarWidget::ColorScheme scheme) {
+void MonthStepRepaint(benchmark::State& state, orvanta::CalendarWidget::ColorScheme scheme,
+                      const QLocale& locale = QLocale::c()) {
   orvanta::CalendarWidget calendar(kToday);
+  calendar.setLocale(locale);
   calendar.setCalendarType(orvanta::CalendarWidget::Regular);
   calendar.setColorScheme(scheme);
   ShowAndPaint(calendar);
@@ -86,8 +89,20 @@ void BM_MonthStepRepaintSystemColours_Orvanta(benchmark::State& state) {
 }
 BENCHMARK(BM_MonthStepRepaintSystemColours_Orvanta);
 
-void BM_MonthStepRepaint_QCalendarWidget(benchmark::State& state) {
+// Names and digits from a locale's data, and a face written right to left.
+void BM_MonthStepRepaintGerman_Orvanta(benchmark::State& state) {
+  MonthStepRepaint(state, orvanta::CalendarWidget::Classic, QLocale(QStringLiteral("de_DE")));
+}
+BENCHMARK(BM_MonthStepRepaintGerman_Orvanta);
+
+void BM_MonthStepRepaintArabic_Orvanta(benchmark::State& state) {
+  MonthStepRepaint(state, orvanta::CalendarWidget::System, QLocale(QStringLiteral("ar_EG")));
+}
+BENCHMARK(BM_MonthStepRepaintArabic_Orvanta);
+
+void MonthStepRepaintTheirs(benchmark::State& state, const QLocale& locale) {
   QCalendarWidget calendar;
+  calendar.setLocale(locale);
   calendar.setSelectedDate(kToday);
   ShowAndPaint(calendar);
   QApplication::processEvents();
@@ -101,7 +116,21 @@ void BM_MonthStepRepaint_QCalendarWidget(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(calendar.monthShown());
 }
+
+void BM_MonthStepRepaint_QCalendarWidget(benchmark::State& state) {
+  MonthStepRepaintTheirs(state, QLocale::c());
+}
 BENCHMARK(BM_MonthStepRepaint_QCalendarWidget);
+
+void BM_MonthStepRepaintGerman_QCalendarWidget(benchmark::State& state) {
+  MonthStepRepaintTheirs(state, QLocale(QStringLiteral("de_DE")));
+}
+BENCHMARK(BM_MonthStepRepaintGerman_QCalendarWidget);
+
+void BM_MonthStepRepaintArabic_QCalendarWidget(benchmark::State& state) {
+  MonthStepRepaintTheirs(state, QLocale(QStringLiteral("ar_EG")));
+}
+BENCHMARK(BM_MonthStepRepaintArabic_QCalendarWidget);
 
 // Prints as the console reporter does and keeps each benchmark's median
 // (or its only run) for the ratios.
@@ -144,6 +173,8 @@ int main(int argc, char** argv) {
   reporter.PrintRatio("ConstructAndPaint", 1.0);
   reporter.PrintRatio("MonthStepRepaint", 0.25);
   reporter.PrintRatio("MonthStepRepaintSystemColours", "MonthStepRepaint", 0.25);
+  reporter.PrintRatio("MonthStepRepaintGerman", 0.25);
+  reporter.PrintRatio("MonthStepRepaintArabic", 0.25);
   benchmark::Shutdown();
   return 0;
 }
