@@ -12,8 +12,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QLocale>
 #include <QDate>
+#include <QLocale>
 #include <cstdio>
 #include <map>
 #include <string>
