@@ -14,8 +14,9 @@ constexpr toolkit::Colour kBlack = 0x000000;
 // The form with its controls; the controls go before the form they live on.
 class AboutForm {
  public:
-  explicit AboutForm(toolkit::FormFactory& factory) : form_(factory.CreateForm("frmAbout")) {
-    form_->SetCaption(std::string(kCaption));
+  AboutForm(toolkit::FormFactory& factory, const toolkit::Language& language)
+      : language_(language), form_(factory.CreateForm("frmAbout")) {
+    form_->SetCaption(Translated(kCaption));
     form_->SetFrame({.fixedDialog = true,
                      .minButton = false,
                      .maxButton = false,
@@ -47,7 +48,7 @@ class AboutForm {
   void Load() {
     lblVersion_->SetCaption(VersionText(ThisVersion()));
     cmdOK_->SetVisible(true);
-    cmdOK_->SetCaption(std::string(kOkCaption));
+    cmdOK_->SetCaption(Translated(kOkCaption));
     cmdOK_->SetDefault(true);
   }
 
@@ -58,10 +59,15 @@ class AboutForm {
                                             Rect place, std::string_view caption) {
     auto label = factory.CreateLabel(*form_, std::move(name));
     label->SetBounds(place);
-    label->SetCaption(std::string(caption));
+    label->SetCaption(Translated(caption));
     return label;
   }
 
+  std::string Translated(std::string_view caption) const {
+    return caption.empty() ? std::string() : language_.Translate(kContext, caption);
+  }
+
+  const toolkit::Language& language_;
   std::unique_ptr<toolkit::Form> form_;
   std::unique_ptr<toolkit::Picture> picIcon_;
   std::unique_ptr<toolkit::Label> lblTitle_;
@@ -82,8 +88,9 @@ std::string VersionText(const Version& version) {
          std::to_string(version.revision);
 }
 
-void ShowAboutBox(toolkit::FormFactory& forms, const toolkit::ControlSite& site) {
-  AboutForm about(forms);
+void ShowAboutBox(toolkit::FormFactory& forms, const toolkit::ControlSite& site,
+                  const toolkit::Language& language) {
+  AboutForm about(forms, language);
   toolkit::Form& form = about.Form();
   // Centred on the whole screen, in single precision: the top first, then
   // the left.
@@ -96,7 +103,8 @@ void ShowAboutBox(toolkit::FormFactory& forms, const toolkit::ControlSite& site)
 }
 
 void AttachAboutBox(control::MirtCtl& control, toolkit::FormFactory& forms) {
-  control.SetAboutBox([&control, &forms] { ShowAboutBox(forms, control.Site()); });
+  control.SetAboutBox(
+      [&control, &forms] { ShowAboutBox(forms, control.Site(), control.Language()); });
 }
 
 }  // namespace orvanta::about

@@ -67,6 +67,11 @@ no Qt, and the widget orvanta::CalendarWidget for Qt 6 Widgets.")
 # dpkg-shlibdeps finds the system libraries they need; the shlibs file tells
 # other packages' builds which package has ours.
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
+if(TARGET orvanta_widgets)
+  # Qt's own catalogues word the property sheet's standard buttons in the
+  # control's language; without them the buttons stay in English.
+  set(CPACK_DEBIAN_RUNTIME_PACKAGE_RECOMMENDS qt6-translations-l10n)
+endif()
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 get_target_property(engine_type orvanta_engine TYPE)

@@ -148,7 +148,7 @@ void MirtCtl::SelectDate(Date value) {
   const std::string_view name = PropertyOf(state_, state_.dateSelected).name;
   const int year = value.InRange() ? Year(value) : 0;
   if (year < kFirstListedYear || year > kLastListedYear) {
-    site_.MessageBox(kDateOutOfRangeMessage);
+    site_.MessageBox(Language().Translate(kMessageContext, kDateOutOfRangeMessage));
     site_.PropertyChanged(name);
     return;
   }

@@ -6,12 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "control/option_names.h"
 #include "holiday_commands.h"
 #include "holiday_marks.h"
 #include "menu_items.h"
+#include "option_captions.h"
 #include "option_commands.h"
-#include "orvanta/engine/calendar_names.h"
 #include "today_command.h"
 #include "toolkit/rounding.h"
 
@@ -21,28 +20,6 @@ namespace {
 using control::ContextMenuKind;
 using control::MirtCtl;
 using toolkit::MenuItem;
-
-// The names the option submenus' captions give a first-week rule. Unlike
-// the other names (option_names.h, calendar_names.h), they are not the item
-// captions: those carry blanks of their own that a caption leaves out.
-constexpr std::string_view kFirstWeekRules[] = {"1+ Days", "2+ Days", "3+ Days", "4+ Days",
-                                                "5+ Days", "6+ Days", "7 Days"};
-
-struct OptionSubmenu {
-  std::string_view name;
-  std::string_view prefix;
-  std::span<const std::string_view> names;
-  std::int32_t (MirtCtl::*getter)() const;
-};
-
-constexpr OptionSubmenu kOptionSubmenus[] = {
-    {"mnuCTYP", "CalendarType is ", control::kCalendarTypeNames, &MirtCtl::CalendarType},
-    {"mnuFDOW", "FirstDayOfWeek is ", kWeekdayNames, &MirtCtl::FirstDayOfWeek},
-    {"mnuFMOY", "FirstMonthOfYear is ", kMonthNames, &MirtCtl::FirstMonthOfYear},
-    {"mnuLOFM", "LengthOfFiscalMonth is ", control::kFiscalMonthLengthNames,
-     &MirtCtl::LengthOfFiscalMonth},
-    {"mnuFWIY", "FirstWeekInYear is ", kFirstWeekRules, &MirtCtl::FirstWeekInYear},
-};
 
 // Which items each kind of menu shows (the items of the submenus always
 // show; their parent decides whether they can be reached).
@@ -100,17 +77,20 @@ void ContextMenu::ShowContextMenu(int button) {
   const auto kind = static_cast<ContextMenuKind>(control_.ContextMenu());
   if (kind == ContextMenuKind::None) return;
 
+  // In the language in force now: a new Locale shows at the next opening.
+  const toolkit::Language& language = control_.Language();
+  tree_.WriteCaptions(language);
   tree_.RefreshMarks();
   ShowItemsFor(kind);
   if (kind == ContextMenuKind::Options_Only || kind == ContextMenuKind::Both) {
-    WriteOptionCaptions();
+    WriteOptionCaptions(language);
   }
   if (kind == ContextMenuKind::Holidays_Only) {
-    FillHolidayItems("mnuXWeekend", "mnuXStdHDay", "mnuXYrHDay");
+    FillHolidayItems("mnuXWeekend", "mnuXStdHDay", "mnuXYrHDay", language);
   } else if (kind == ContextMenuKind::Both) {
-    const bool anyMarked = FillHolidayItems("mnuWeekend", "mnuStdHDay", "mnuYrHDay");
+    const bool anyMarked = FillHolidayItems("mnuWeekend", "mnuStdHDay", "mnuYrHDay", language);
     ItemNamed(Tree(), "mnuHoliday")
-        .SetCaption(HolidaySubmenuCaption(control_.DateSelected(), anyMarked));
+        .SetCaption(HolidaySubmenuCaption(control_.DateSelected(), anyMarked, language));
   }
 
   // At the selected date's cell, also when the heading was clicked.
@@ -133,27 +113,29 @@ void ContextMenu::ShowItemsFor(ContextMenuKind kind) {
   ItemNamed(Tree(), kTodayItem).SetVisible(options && control_.ShowToday());
 }
 
-void ContextMenu::WriteOptionCaptions() {
+void ContextMenu::WriteOptionCaptions(const toolkit::Language& language) {
   for (const OptionSubmenu& submenu : kOptionSubmenus) {
     const std::int32_t value = (control_.*submenu.getter)();
     ItemNamed(Tree(), submenu.name)
-        .SetCaption(std::string(submenu.prefix) + std::string(submenu.names[value - 1]));
+        .SetCaption(toolkit::Substitute(language.Translate(kMenuContext, submenu.valueCaption),
+                                        {submenu.valueName(language, value)}));
   }
 }
 
-bool ContextMenu::FillHolidayItems(const char* weekend, const char* standard, const char* year) {
+bool ContextMenu::FillHolidayItems(const char* weekend, const char* standard, const char* year,
+                                   const toolkit::Language& language) {
   const HolidayParts& parts = control_.State().holidayCalendar.Parts();
   const Date d = control_.DateSelected();
   // Each item's caption follows its check mark as read back.
   MenuItem& weekendItem = ItemNamed(Tree(), weekend);
   weekendItem.SetChecked(IsWeekendMarked(parts, d));
-  weekendItem.SetCaption(WeekendCaption(d, weekendItem.Checked()));
+  weekendItem.SetCaption(WeekendCaption(d, weekendItem.Checked(), language));
   MenuItem& standardItem = ItemNamed(Tree(), standard);
   standardItem.SetChecked(IsStandardMarked(parts, d));
-  standardItem.SetCaption(StandardCaption(d, standardItem.Checked()));
+  standardItem.SetCaption(StandardCaption(d, standardItem.Checked(), language));
   MenuItem& yearItem = ItemNamed(Tree(), year);
   yearItem.SetChecked(IsYearMarked(parts, d));
-  yearItem.SetCaption(YearCaption(d, yearItem.Checked()));
+  yearItem.SetCaption(YearCaption(d, yearItem.Checked(), language));
   return weekendItem.Checked() || standardItem.Checked() || yearItem.Checked();
 }
 

@@ -3,13 +3,11 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include "control/option_names.h"
-#include "orvanta/engine/calendar_names.h"
+#include "option_captions.h"
 #include "orvanta/engine/calendar_settings.h"
 
 namespace orvanta::menu {
@@ -17,35 +15,18 @@ namespace {
 
 using toolkit::MenuItem;
 
-// The captions of the first-week items, which differ from the names the
-// menu's captions give the rules: some carry blanks of their own
-// ("1+ Days ", "7    Days"); the menu shows them as they are.
-constexpr std::string_view kFirstWeekRules[] = {"1+ Days ", "2+ Days", "3+ Days",  "4+ Days",
-                                                "5+ Days",  "6+ Days", "7    Days"};
-
-// A submenu whose item k (from 1) is named after the submenu with k
-// appended and stands for the option value k.
-struct OptionGroup {
+// The items whose captions stay the same whatever the options.
+struct FixedItem {
   std::string_view name;
-  std::string_view caption;  // replaced when the menu opens
-  std::span<const std::string_view> items;
-  // Blanks that item 1's caption carries after its name ("January ").
-  std::string_view firstItemBlanks = {};
+  std::string_view caption;
 };
 
-constexpr OptionGroup kOptionGroups[] = {
-    {"mnuCTYP", "Calendar Type", control::kCalendarTypeNames},
-    {"mnuFDOW", "First Day Of Week", kWeekdayNames},
-    {"mnuFMOY", "First Month Of Year", kMonthNames, " "},
-    {"mnuLOFM", "Length Of Fiscal Months", control::kFiscalMonthLengthNames},
-    {"mnuFWIY", "First Week In Year", kFirstWeekRules},
+constexpr FixedItem kFixedItems[] = {
+    {"mnuHiliteHolidays", ORVANTA_TRANSLATABLE("ContextMenu", "Hilite Holidays")},
+    {"mnuShowDateStatistics", ORVANTA_TRANSLATABLE("ContextMenu", "Show Date Statistics")},
+    {"mnuSkipToSameDayNumber", ORVANTA_TRANSLATABLE("ContextMenu", "Skip To Same Day #")},
+    {"mnuToday", ORVANTA_TRANSLATABLE("ContextMenu", "Go to Today")},
 };
-
-std::string ItemCaption(const OptionGroup& group, std::size_t k) {
-  std::string caption(group.items[k]);
-  if (k == 0) caption += group.firstItemBlanks;
-  return caption;
-}
 
 MenuItem& Item(MenuItem& root, std::string_view name) {
   MenuItem* item = root.Find(name);
@@ -61,22 +42,24 @@ void CheckValue(MenuItem& submenu, int value) {
   }
 }
 
+// The items without their captions, which WriteCaptions gives them; only
+// the separators and the holiday items' placeholders, which the opening
+// replaces, have theirs.
 std::unique_ptr<MenuItem> BuildTree() {
   auto root = std::make_unique<MenuItem>("mnuCalOpt", "Options");
-  for (const OptionGroup& group : kOptionGroups) {
-    MenuItem& submenu = root->Add(std::string(group.name), std::string(group.caption));
-    for (std::size_t k = 0; k < group.items.size(); ++k) {
-      submenu.Add(std::string(group.name) + std::to_string(k + 1), ItemCaption(group, k));
+  for (const OptionSubmenu& submenu : kOptionSubmenus) {
+    MenuItem& parent = root->Add(std::string(submenu.name), {});
+    for (int k = 1; k <= submenu.values; ++k) {
+      parent.Add(std::string(submenu.name) + std::to_string(k), {});
     }
   }
   root->Add("mnuDummy1", "-");
-  root->Add("mnuHiliteHolidays", "Hilite Holidays");
-  root->Add("mnuShowDateStatistics", "Show Date Statistics");
-  root->Add("mnuSkipToSameDayNumber", "Skip To Same Day #");
+  root->Add("mnuHiliteHolidays", {});
+  root->Add("mnuShowDateStatistics", {});
+  root->Add("mnuSkipToSameDayNumber", {});
   // Shown only while ShowToday marks today's cell.
-  root->Add("mnuToday", "Go to Today").SetVisible(false);
+  root->Add("mnuToday", {}).SetVisible(false);
   root->Add("mnuDummy2", "-");
-  // The holiday captions are placeholders that the opening replaces.
   MenuItem& holiday = root->Add("mnuHoliday", "<Holiday>");
   holiday.Add("mnuWeekend", "<Weekend>");
   holiday.Add("mnuStdHDay", "<StdHDay>");
@@ -91,6 +74,7 @@ std::unique_ptr<MenuItem> BuildTree() {
 
 ContextMenuTree::ContextMenuTree(control::MirtCtl& control)
     : control_(control), root_(BuildTree()) {
+  WriteCaptions(control_.Language());
   RefreshMarks();
   control_.SetMenuMarksObserver([this] { RefreshMarks(); });
 }
@@ -99,14 +83,28 @@ ContextMenuTree::~ContextMenuTree() {
   control_.SetMenuMarksObserver(nullptr);
 }
 
+void ContextMenuTree::WriteCaptions(const toolkit::Language& language) {
+  for (const OptionSubmenu& submenu : kOptionSubmenus) {
+    MenuItem& parent = Item(*root_, submenu.name);
+    parent.SetCaption(language.Translate(kMenuContext, submenu.caption));
+    const auto& items = parent.Children();
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      items[k]->SetCaption(submenu.itemCaption(language, static_cast<int>(k) + 1));
+    }
+  }
+  for (const FixedItem& item : kFixedItems) {
+    Item(*root_, item.name).SetCaption(language.Translate(kMenuContext, item.caption));
+  }
+}
+
 void ContextMenuTree::RefreshMarks() {
   // The getters' values: a stored value out of range counts as 1.
   const int values[] = {control_.CalendarType(), control_.FirstDayOfWeek(),
                         control_.FirstMonthOfYear(), control_.LengthOfFiscalMonth(),
                         control_.FirstWeekInYear()};
-  static_assert(std::size(values) == std::size(kOptionGroups));
-  for (std::size_t g = 0; g < std::size(kOptionGroups); ++g) {
-    CheckValue(Item(*root_, kOptionGroups[g].name), values[g]);
+  static_assert(std::size(values) == std::tuple_size_v<decltype(kOptionSubmenus)>);
+  for (std::size_t g = 0; g < std::size(values); ++g) {
+    CheckValue(Item(*root_, kOptionSubmenus[g].name), values[g]);
   }
 
   // Fiscal rules mean nothing to a Regular calendar, and day-number

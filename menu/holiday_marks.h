@@ -9,6 +9,7 @@
 
 #include "orvanta/engine/date.h"
 #include "orvanta/engine/holiday_text.h"
+#include "toolkit/language.h"
 
 namespace orvanta::menu {
 
@@ -24,12 +25,17 @@ bool IsStandardMarked(const HolidayParts& parts, Date d);
 bool IsYearMarked(const HolidayParts& parts, Date d);
 
 // The captions of the three holiday items and of their submenu, for the
-// marks as set. The weekday and the short date follow the process's locale.
+// marks as set, in language; the weekday is the language's, the short date
+// follows the process's locale.
 // Examples: "Monday is not a Weekend Day", "12/25 is a Standard Holiday",
 // "12/25 is not a 2000 Holiday", "Holiday: Monday 12/25/2000".
-std::string WeekendCaption(Date d, bool marked);
-std::string StandardCaption(Date d, bool marked);
-std::string YearCaption(Date d, bool marked);
-std::string HolidaySubmenuCaption(Date d, bool anyMarked);
+std::string WeekendCaption(Date d, bool marked,
+                           const toolkit::Language& language = toolkit::OwnEnglish());
+std::string StandardCaption(Date d, bool marked,
+                            const toolkit::Language& language = toolkit::OwnEnglish());
+std::string YearCaption(Date d, bool marked,
+                        const toolkit::Language& language = toolkit::OwnEnglish());
+std::string HolidaySubmenuCaption(Date d, bool anyMarked,
+                                  const toolkit::Language& language = toolkit::OwnEnglish());
 
 }  // namespace orvanta::menu

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,11 +16,15 @@
 namespace orvanta::pages {
 namespace {
 
+using toolkit::Language;
 using toolkit::Rect;
 using toolkit::Variant;
 using toolkit::VariantType;
 
-constexpr std::string_view kCaption = "Options";
+// The catalogue context of the page's captions and entries.
+constexpr std::string_view kPageContext = "OptionsPage";
+
+constexpr std::string_view kCaption = ORVANTA_TRANSLATABLE("OptionsPage", "Options");
 constexpr toolkit::Size kPageSize{5805, 3390};
 
 struct LabelLayout {
@@ -30,43 +34,93 @@ struct LabelLayout {
 };
 
 constexpr LabelLayout kLabels[] = {
-    {12, "Type of Calendar:", {60, 120, 2055, 255}},
-    {11, "First Day of the Week:", {60, 783, 2055, 240}},
-    {10, "First Month of the Year:", {60, 1431, 2055, 240}},
-    {9, "Length of Fiscal Months:", {60, 2079, 2055, 240}},
-    {8, "First Week minimum days:", {60, 2730, 2055, 240}},
-    {3, "Context Menu", {2370, 1170, 2055, 240}},
-    {0, "YearSpan", {2370, 840, 825, 240}},
-    {1, "Month Range", {3990, 840, 1035, 240}},
-    {2, "Holidays:", {2340, 1800, 645, 240}},
+    {12, ORVANTA_TRANSLATABLE("OptionsPage", "Type of Calendar:"), {60, 120, 2055, 255}},
+    {11, ORVANTA_TRANSLATABLE("OptionsPage", "First Day of the Week:"), {60, 783, 2055, 240}},
+    {10, ORVANTA_TRANSLATABLE("OptionsPage", "First Month of the Year:"), {60, 1431, 2055, 240}},
+    {9, ORVANTA_TRANSLATABLE("OptionsPage", "Length of Fiscal Months:"), {60, 2079, 2055, 240}},
+    {8, ORVANTA_TRANSLATABLE("OptionsPage", "First Week minimum days:"), {60, 2730, 2055, 240}},
+    {3, ORVANTA_TRANSLATABLE("OptionsPage", "Context Menu"), {2370, 1170, 2055, 240}},
+    {0, ORVANTA_TRANSLATABLE("OptionsPage", "YearSpan"), {2370, 840, 825, 240}},
+    {1, ORVANTA_TRANSLATABLE("OptionsPage", "Month Range"), {3990, 840, 1035, 240}},
+    {2, ORVANTA_TRANSLATABLE("OptionsPage", "Holidays:"), {2340, 1800, 645, 240}},
 };
+
+// The trailing and inner blanks of some entries belong to them.
+constexpr std::string_view kFirstWeekEntries[] = {ORVANTA_TRANSLATABLE("OptionsPage", "1+ days"),
+                                                  ORVANTA_TRANSLATABLE("OptionsPage", "2+ days"),
+                                                  ORVANTA_TRANSLATABLE("OptionsPage", "3+ days "),
+                                                  ORVANTA_TRANSLATABLE("OptionsPage", "4+ days"),
+                                                  ORVANTA_TRANSLATABLE("OptionsPage", "5+ days "),
+                                                  ORVANTA_TRANSLATABLE("OptionsPage", "6+ days "),
+                                                  ORVANTA_TRANSLATABLE("OptionsPage", "7   days ")};
+constexpr std::string_view kContextMenuEntries[] = {
+    ORVANTA_TRANSLATABLE("OptionsPage", "None"),
+    ORVANTA_TRANSLATABLE("OptionsPage", "Holidays Only"),
+    ORVANTA_TRANSLATABLE("OptionsPage", "Options Only"),
+    ORVANTA_TRANSLATABLE("OptionsPage", "Both ")};
+
+// Entry k (from 1) of a list in a language.
+using EntryText = std::string (*)(const Language& language, int value);
+
+template <typename Names>
+constexpr int Count(const Names& names) {
+  return static_cast<int>(std::size(names));
+}
+
+std::size_t Index(int value) {
+  return static_cast<std::size_t>(value - 1);
+}
+
+std::string CalendarTypeEntry(const Language& language, int value) {
+  return language.Translate(control::kOptionNamesContext,
+                            control::kCalendarTypeNames[Index(value)]);
+}
+std::string WeekdayEntry(const Language& language, int value) {
+  return language.WeekdayName(value, toolkit::NameForm::Long);
+}
+std::string MonthEntry(const Language& language, int value) {
+  return language.MonthName(value, toolkit::NameForm::Long);
+}
+std::string FiscalMonthLengthEntry(const Language&, int value) {
+  return std::string(control::kFiscalMonthLengthNames[Index(value)]);
+}
+std::string FirstWeekEntry(const Language& language, int value) {
+  return language.Translate(kPageContext, kFirstWeekEntries[Index(value)]);
+}
+std::string ContextMenuEntry(const Language& language, int value) {
+  return language.Translate(kPageContext, kContextMenuEntries[Index(value)]);
+}
 
 // The property each list edits, its place and its entries; an entry's
 // item data is its position plus one, the value it stands for.
 struct ListLayout {
   std::string_view property;
   Rect place;
-  std::span<const std::string_view> entries;
-  // What the first entry shows after its name: the default's mark, or
-  // nothing.
-  std::string_view firstEntryMark;
+  int entries;
+  EntryText entry;
+  // Whether the first entry is marked as the default.
+  bool markDefault;
 };
 
-constexpr std::string_view kDefaultMark = " (Default)";
-
-// The trailing and inner blanks of some entries belong to them.
-constexpr std::string_view kFirstWeekEntries[] = {"1+ days",  "2+ days",  "3+ days ", "4+ days",
-                                                  "5+ days ", "6+ days ", "7   days "};
-constexpr std::string_view kContextMenuEntries[] = {"None", "Holidays Only", "Options Only",
-                                                    "Both "};
+// The first entry of a list, which is the option's default.
+//: %1 is the name of an option's value
+constexpr std::string_view kDefaultEntry = ORVANTA_TRANSLATABLE("OptionsPage", "%1 (Default)");
 
 constexpr ListLayout kLists[OptionsPage::kListCount] = {
-    {"CalendarType", {90, 360, 2055, 315}, control::kCalendarTypeNames, kDefaultMark},
-    {"FirstDayOfWeek", {60, 982, 2055, 315}, kWeekdayNames, kDefaultMark},
-    {"FirstMonthOfYear", {60, 1634, 2055, 315}, kMonthNames, kDefaultMark},
-    {"LengthOfFiscalMonth", {60, 2286, 2055, 315}, control::kFiscalMonthLengthNames, kDefaultMark},
-    {"FirstWeekInYear", {60, 2940, 2055, 315}, kFirstWeekEntries, kDefaultMark},
-    {"ContextMenu", {2370, 1380, 2055, 315}, kContextMenuEntries, {}},
+    {"CalendarType",
+     {90, 360, 2055, 315},
+     Count(control::kCalendarTypeNames),
+     &CalendarTypeEntry,
+     true},
+    {"FirstDayOfWeek", {60, 982, 2055, 315}, Count(kWeekdayNames), &WeekdayEntry, true},
+    {"FirstMonthOfYear", {60, 1634, 2055, 315}, Count(kMonthNames), &MonthEntry, true},
+    {"LengthOfFiscalMonth",
+     {60, 2286, 2055, 315},
+     Count(control::kFiscalMonthLengthNames),
+     &FiscalMonthLengthEntry,
+     true},
+    {"FirstWeekInYear", {60, 2940, 2055, 315}, Count(kFirstWeekEntries), &FirstWeekEntry, true},
+    {"ContextMenu", {2370, 1380, 2055, 315}, Count(kContextMenuEntries), &ContextMenuEntry, false},
 };
 
 // The check boxes in the order they are made (and tabbed through), each
@@ -82,11 +136,31 @@ struct SwitchLayout {
 };
 
 constexpr SwitchLayout kSwitches[OptionsPage::kSwitchCount] = {
-    {"chkHilite", "Hilite Holidays", "HiliteHolidays", {2370, 210, 1305, 195}, false},
-    {"chkStats", "Show Date Statistics", "ShowDateStatistics", {3810, 210, 1785, 195}, false},
-    {"chkSkip", "Skip To Same Day Number", "SkipToSameDayNumber", {2370, 510, 3225, 195}, false},
-    {"chkWeekNumbers", "Show Week Numbers", "ShowWeekNumbers", {2370, 3060, 1875, 195}, true},
-    {"chkToday", "Show Today", "ShowToday", {4350, 3060, 1305, 195}, true},
+    {"chkHilite",
+     ORVANTA_TRANSLATABLE("OptionsPage", "Hilite Holidays"),
+     "HiliteHolidays",
+     {2370, 210, 1305, 195},
+     false},
+    {"chkStats",
+     ORVANTA_TRANSLATABLE("OptionsPage", "Show Date Statistics"),
+     "ShowDateStatistics",
+     {3810, 210, 1785, 195},
+     false},
+    {"chkSkip",
+     ORVANTA_TRANSLATABLE("OptionsPage", "Skip To Same Day Number"),
+     "SkipToSameDayNumber",
+     {2370, 510, 3225, 195},
+     false},
+    {"chkWeekNumbers",
+     ORVANTA_TRANSLATABLE("OptionsPage", "Show Week Numbers"),
+     "ShowWeekNumbers",
+     {2370, 3060, 1875, 195},
+     true},
+    {"chkToday",
+     ORVANTA_TRANSLATABLE("OptionsPage", "Show Today"),
+     "ShowToday",
+     {4350, 3060, 1305, 195},
+     true},
 };
 
 // The order in which the switches are loaded and applied.
@@ -126,21 +200,24 @@ std::int16_t IntegerOf(const toolkit::TextBox& box, std::string_view property) {
 
 }  // namespace
 
-OptionsPage::OptionsPage(toolkit::FormFactory& factory) {
-  CreateControls(factory);
+OptionsPage::OptionsPage(toolkit::FormFactory& factory, const toolkit::Language& language) {
+  CreateControls(factory, language);
   WireEvents();
 }
 
 OptionsPage::~OptionsPage() = default;
 
-void OptionsPage::CreateControls(toolkit::FormFactory& factory) {
+void OptionsPage::CreateControls(toolkit::FormFactory& factory, const Language& language) {
+  const auto translated = [&language](std::string_view source) {
+    return language.Translate(kPageContext, source);
+  };
   page_ = factory.CreateForm("Options");
-  page_->SetCaption(std::string(kCaption));
+  page_->SetCaption(translated(kCaption));
   page_->SetBounds({0, 0, kPageSize.width, kPageSize.height});
 
   for (const LabelLayout& layout : kLabels) {
     auto label = factory.CreateLabel(*page_, "Label1(" + std::to_string(layout.index) + ")");
-    label->SetCaption(std::string(layout.caption));
+    label->SetCaption(translated(layout.caption));
     label->SetBounds(layout.place);
     labels_.push_back(std::move(label));
   }
@@ -149,10 +226,12 @@ void OptionsPage::CreateControls(toolkit::FormFactory& factory) {
     const ListLayout& layout = kLists[i];
     auto list = factory.CreateComboBox(*page_, ListName(i), toolkit::ComboStyle::DropDownList);
     list->SetBounds(layout.place);
-    for (std::size_t k = 0; k < layout.entries.size(); ++k) {
-      std::string entry(layout.entries[k]);
-      if (k == 0) entry += layout.firstEntryMark;
-      list->AddItem(std::move(entry), static_cast<int>(k) + 1);
+    for (int value = 1; value <= layout.entries; ++value) {
+      std::string entry = layout.entry(language, value);
+      if (value == 1 && layout.markDefault) {
+        entry = toolkit::Substitute(translated(kDefaultEntry), {entry});
+      }
+      list->AddItem(std::move(entry), value);
     }
     cboOptions_[static_cast<std::size_t>(i)] = std::move(list);
   }
@@ -160,7 +239,7 @@ void OptionsPage::CreateControls(toolkit::FormFactory& factory) {
   for (std::size_t i = 0; i < kSwitchCount; ++i) {
     const SwitchLayout& layout = kSwitches[i];
     auto box = factory.CreateCheckBox(*page_, std::string(layout.name));
-    box->SetCaption(std::string(layout.caption));
+    box->SetCaption(translated(layout.caption));
     box->SetBounds(layout.place);
     switches_[i] = std::move(box);
   }

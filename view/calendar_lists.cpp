@@ -13,9 +13,19 @@ namespace orvanta::view {
 namespace {
 
 constexpr std::array<std::string_view, 13> kThirteenPeriods = {
-    "1st Period",  "2nd Period",  "3rd Period", "4th Period", "5th Period",
-    "6th Period",  "7th Period",  "8th Period", "9th Period", "10th Period",
-    "11th Period", "12th Period", "13th Period"};
+    ORVANTA_TRANSLATABLE("MonthList", "1st Period"),
+    ORVANTA_TRANSLATABLE("MonthList", "2nd Period"),
+    ORVANTA_TRANSLATABLE("MonthList", "3rd Period"),
+    ORVANTA_TRANSLATABLE("MonthList", "4th Period"),
+    ORVANTA_TRANSLATABLE("MonthList", "5th Period"),
+    ORVANTA_TRANSLATABLE("MonthList", "6th Period"),
+    ORVANTA_TRANSLATABLE("MonthList", "7th Period"),
+    ORVANTA_TRANSLATABLE("MonthList", "8th Period"),
+    ORVANTA_TRANSLATABLE("MonthList", "9th Period"),
+    ORVANTA_TRANSLATABLE("MonthList", "10th Period"),
+    ORVANTA_TRANSLATABLE("MonthList", "11th Period"),
+    ORVANTA_TRANSLATABLE("MonthList", "12th Period"),
+    ORVANTA_TRANSLATABLE("MonthList", "13th Period")};
 
 constexpr int kMonths = 12;
 

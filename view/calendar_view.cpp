@@ -13,10 +13,7 @@ CalendarView::CalendarView(control::MirtCtl& control, toolkit::WidgetFactory& fa
       headGrid_(factory.CreateGrid("HeadGrid", 1, kGridCols)),
       calGrid_(factory.CreateGrid("CalGrid", kGridRows, kGridCols)),
       weekGrid_(factory.CreateGrid("WeekGrid", kGridRows + 1, 1)) {
-  updnMonths_->SetToolTip("Skip Months Up/Down");
-  cboMonths_->SetToolTip("Select Month to display");
-  updnYears_->SetToolTip("Skip Years Up/Down");
-  cboYears_->SetToolTip("Select Year to display");
+  WriteCaptions();
   const bool rightToLeft = control_.Language().RightToLeft();
   for (toolkit::Widget* child : Children()) child->SetRightToLeft(rightToLeft);
   WireEvents();
@@ -25,6 +22,20 @@ CalendarView::CalendarView(control::MirtCtl& control, toolkit::WidgetFactory& fa
 
 CalendarView::~CalendarView() {
   control_.AttachView(nullptr);
+}
+
+// The arrows' names say which way they move: the up arrow goes back in
+// time.
+void CalendarView::WriteCaptions() {
+  const toolkit::Language& language = control_.Language();
+  updnMonths_->SetToolTip(language.Translate("CalendarView", "Skip Months Up/Down"));
+  updnMonths_->SetArrowNames(language.Translate("CalendarView", "Previous month"),
+                             language.Translate("CalendarView", "Next month"));
+  cboMonths_->SetToolTip(language.Translate("CalendarView", "Select Month to display"));
+  updnYears_->SetToolTip(language.Translate("CalendarView", "Skip Years Up/Down"));
+  updnYears_->SetArrowNames(language.Translate("CalendarView", "Previous year"),
+                            language.Translate("CalendarView", "Next year"));
+  cboYears_->SetToolTip(language.Translate("CalendarView", "Select Year to display"));
 }
 
 void CalendarView::WireEvents() {

@@ -70,6 +70,7 @@ void CalendarView::MirrorPlaces(Twips width) {
 void CalendarView::ApplyLanguage() {
   const bool rightToLeft = control_.Language().RightToLeft();
   for (toolkit::Widget* child : Children()) child->SetRightToLeft(rightToLeft);
+  WriteCaptions();
   ArrangeControls();
   {
     // Filled again in the new words and digits without moving the date.

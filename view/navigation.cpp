@@ -218,7 +218,8 @@ void CalendarView::CboYearsChange() {
 void CalendarView::ApplyTypedYear() {
   const long typed = TypedYear();
   if (typed < kFirstListableYear || typed > kLastListableYear) {
-    control_.Site().MessageBox(control::kDateOutOfRangeMessage);
+    control_.Site().MessageBox(
+        control_.Language().Translate(control::kMessageContext, control::kDateOutOfRangeMessage));
     RestoreYearBox();
     return;
   }

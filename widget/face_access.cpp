@@ -1,10 +1,8 @@
 #include "face_access.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QLocale>
 #include <QStringList>
-#include <string_view>
+#include <string>
 
 #include "qt_values.h"
 #include "toolkit/qt/qt_widgets.h"
@@ -12,20 +10,25 @@
 namespace orvanta::widget {
 namespace {
 
-void NameButtons(toolkit::qt::QtSpinner* spinner, const QString& up, const QString& down) {
-  if (spinner == nullptr) return;
-  if (QAbstractButton* button = spinner->UpButton()) button->setAccessibleName(up);
-  if (QAbstractButton* button = spinner->DownButton()) button->setAccessibleName(down);
+// Every text here is read when a tool asks for it, so it follows the
+// control's language as it is then.
+QString Text(std::string text) {
+  return QString::fromStdString(text);
 }
 
 // The column takes no focus; its first row is the blank corner beside the
 // heading, the others name the week their row of days shows.
-void NameWeekColumn(toolkit::qt::QtGrid& weeks) {
+void NameWeekColumn(toolkit::qt::QtGrid& weeks, const control::MirtCtl& control) {
   weeks.SetFocusable(false);
-  if (QWidget* view = weeks.View()) view->setAccessibleName(QObject::tr("Week numbers"));
-  weeks.accessibleCellName = [&weeks](int row, int col) {
-    const QString number = QString::fromStdString(weeks.CellAt(row, col).text);
-    return number.isEmpty() ? QString() : QObject::tr("Week %1").arg(number);
+  weeks.accessibleTableName = [&control] {
+    return Text(control.Language().Translate("Accessibility", "Week numbers"));
+  };
+  weeks.accessibleCellName = [&weeks, &control](int row, int col) {
+    const std::string& number = weeks.CellAt(row, col).text;
+    if (number.empty()) return QString();
+    //: %1 is the number of a week of the year
+    return Text(
+        toolkit::Substitute(control.Language().Translate("Accessibility", "Week %1"), {number}));
   };
 }
 
@@ -33,11 +36,14 @@ void NameWeekColumn(toolkit::qt::QtGrid& weeks) {
 
 void PrepareFaceAccess(assembly::qt::QtPlacedControl& placed) {
   toolkit::qt::QtBackend& backend = placed.Backend();
+  const control::MirtCtl& control = placed.Control();
   if (toolkit::qt::QtGrid* heading = backend.FindGrid("HeadGrid")) {
     heading->SetFocusable(false);
-    if (QWidget* view = heading->View()) view->setAccessibleName(QObject::tr("Weekdays"));
+    heading->accessibleTableName = [&control] {
+      return Text(control.Language().Translate("Accessibility", "Weekdays"));
+    };
   }
-  if (toolkit::qt::QtGrid* weeks = backend.FindGrid("WeekGrid")) NameWeekColumn(*weeks);
+  if (toolkit::qt::QtGrid* weeks = backend.FindGrid("WeekGrid")) NameWeekColumn(*weeks, control);
 
   QWidget* months = backend.FindWidget("cboMonths");
   QWidget* years = backend.FindWidget("cboYears");
@@ -48,7 +54,6 @@ void PrepareFaceAccess(assembly::qt::QtPlacedControl& placed) {
   }
 
   if (toolkit::qt::QtGrid* grid = backend.FindGrid("CalGrid")) {
-    const control::MirtCtl& control = placed.Control();
     const int cols = grid->Cols();
     // A cell shows the first cell's date plus its place, whatever month
     // the selected date has moved to since the last redraw.
@@ -66,11 +71,17 @@ void PrepareFaceAccess(assembly::qt::QtPlacedControl& placed) {
       const Date day = ToDate(date);
       QStringList marks;
       Date asked = day;
-      if (control.IsDateAHoliday(asked)) marks << QObject::tr("holiday");
-      if (day == control.TodayClock().Today()) marks << QObject::tr("today");
+      const toolkit::Language& language = control.Language();
+      if (control.IsDateAHoliday(asked)) {
+        marks << Text(language.Translate("Accessibility", "holiday"));
+      }
+      if (day == control.TodayClock().Today()) {
+        marks << Text(language.Translate("Accessibility", "today"));
+      }
       const engine::DateStatistics& shown = control.Statistics();
-      if (day < shown.BeginMonth || shown.EndOfMonth < day)
-        marks << QObject::tr("outside the month");
+      if (day < shown.BeginMonth || shown.EndOfMonth < day) {
+        marks << Text(language.Translate("Accessibility", "outside the month"));
+      }
       return marks.join(QStringLiteral(", "));
     };
     // The month or fiscal month shown and its year, as the lists show them.
@@ -85,11 +96,6 @@ void PrepareFaceAccess(assembly::qt::QtPlacedControl& placed) {
       return date.isValid() ? QLocale().dayName(date.dayOfWeek(), QLocale::LongFormat) : QString();
     };
   }
-
-  NameButtons(backend.FindSpinner("updnMonths"), QObject::tr("Previous month"),
-              QObject::tr("Next month"));
-  NameButtons(backend.FindSpinner("updnYears"), QObject::tr("Previous year"),
-              QObject::tr("Next year"));
 }
 
 }  // namespace orvanta::widget

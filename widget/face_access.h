@@ -10,8 +10,9 @@ namespace orvanta::widget {
 // Tab goes from the month list to the year box to the day grid; the
 // heading and the week column take no focus. The day grid's cells are
 // named by their dates and its columns by the weekdays, in the user's
-// locale; the week column's cells by their weeks; the spinners' buttons by
-// the way they move (the up arrow goes back in time).
+// locale; the week column's cells by their weeks. The tables' names and
+// what a day is besides its date are in the control's language. (The view
+// names the spinners' buttons.)
 void PrepareFaceAccess(assembly::qt::QtPlacedControl& placed);
 
 }  // namespace orvanta::widget

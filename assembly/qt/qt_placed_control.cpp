@@ -82,6 +82,8 @@ void QtPlacedControl::ForgetSurfaceNotices() {
 }
 
 void QtPlacedControl::ShowPropertyPages(const std::function<void()>& applied) {
+  // The pages speak the control's language as it is when they open.
+  const toolkit::Language& language = Control().Language();
   std::unique_ptr<pages::OptionsPage> options;
   std::unique_ptr<pages::StandardColorPage> colours;
   // The colour page as Qt draws it; it goes before the page it draws.
@@ -89,7 +91,7 @@ void QtPlacedControl::ShowPropertyPages(const std::function<void()>& applied) {
   std::vector<toolkit::qt::PropertySheetPage> sheetPages;
   for (const std::string_view name : control::kPropertyPages) {
     if (name == "Options") {
-      options = std::make_unique<pages::OptionsPage>(*backend_);
+      options = std::make_unique<pages::OptionsPage>(*backend_, language);
       options->SelectionChanged(Control());
       // Loading fills the lists, which marks the page changed; nothing is
       // to apply until the user edits it.
@@ -103,14 +105,17 @@ void QtPlacedControl::ShowPropertyPages(const std::function<void()>& applied) {
                                                            pages::ColorSchemeSwitch(Control()));
       pages::StandardColorPage& page = *colours;
       page.Load();
-      colourFace = std::make_unique<toolkit::qt::StandardColorPage>(page);
-      sheetPages.push_back({std::string(pages::StandardColorPage::kCaption), colourFace.get(),
-                            [&page] { page.Apply(); }, [&page] { return page.Changed(); },
+      colourFace = std::make_unique<toolkit::qt::StandardColorPage>(page, nullptr, language);
+      sheetPages.push_back({language.Translate(pages::StandardColorPage::kContext,
+                                               pages::StandardColorPage::kCaption),
+                            colourFace.get(), [&page] { page.Apply(); },
+                            [&page] { return page.Changed(); },
                             [&page](bool changed) { page.SetChanged(changed); }});
     }
   }
-  toolkit::qt::ShowPropertySheet(surface_.window(), "Property Pages", std::move(sheetPages),
-                                 applied);
+  toolkit::qt::ShowPropertySheet(surface_.window(),
+                                 language.Translate("PropertySheet", "Property Pages"),
+                                 std::move(sheetPages), applied, language);
   // Whatever was left unapplied is dropped with the pages.
   if (options) options->SetChanged(false);
 }

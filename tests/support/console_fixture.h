@@ -19,7 +19,9 @@ using Lines = std::vector<std::string>;
 
 class ConsoleFixture : public ::testing::Test {
  protected:
-  ConsoleFixture() : clock_(Date::FromCivil(2000, 1, 1)), console_(clock_, out_) {
+  // languages: where the console's controls find a Locale's language.
+  explicit ConsoleFixture(const toolkit::LanguageSource* languages = nullptr)
+      : clock_(Date::FromCivil(2000, 1, 1)), console_(clock_, out_, languages) {
     console_.NewControl();
   }
 

@@ -71,6 +71,7 @@ class FaceAccessTest final : public QObject {
   void dayGridIsATableOfDates();
   void tablesAreNamedAndDaysSayWhatElseTheyAre();
   void spinnerButtonsAreNamedByDirection();
+  void namesFollowTheLanguage();
   void weekColumnPaintsBesideTheGrids();
   void todayMarkDiffersFromAPlainCell();
   void sharpAtAnyScale();
@@ -275,6 +276,30 @@ void FaceAccessTest::spinnerButtonsAreNamedByDirection() {
 
 // January 2000 from Sunday 26 December: weeks 1 to 6 of the fiscal year
 // that begins that day.
+// The host's locale gives the control its language, and what tools read
+// follows it at once (weekends "17|", today is Saturday 15 January).
+void FaceAccessTest::namesFollowTheLanguage() {
+  widget_->setHolidays(QStringLiteral("17|"));
+  widget_->setLocale(QLocale(QLocale::German, QLocale::Germany));
+  QAccessibleInterface* heading =
+      QAccessible::queryAccessibleInterface(&Child(*widget_, "HeadGrid"));
+  QCOMPARE(heading->text(QAccessible::Name), QStringLiteral("Wochentage"));
+  QAccessibleInterface* weeks = QAccessible::queryAccessibleInterface(&Child(*widget_, "WeekGrid"));
+  QCOMPARE(weeks->text(QAccessible::Name), QStringLiteral("Kalenderwochen"));
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(&DayGrid());
+  QCOMPARE(grid->tableInterface()->cellAt(2, 6)->text(QAccessible::Description),
+           QStringLiteral("Feiertag, heute"));
+  QStringList arrows;
+  for (QAbstractButton* button : Child(*widget_, "updnMonths").findChildren<QAbstractButton*>()) {
+    arrows << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+  }
+  arrows.sort();
+  QCOMPARE(arrows, QStringList({"Nächster Monat", "Vorheriger Monat"}));
+
+  widget_->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+  QCOMPARE(heading->text(QAccessible::Name), QStringLiteral("Weekdays"));
+}
+
 void FaceAccessTest::weekColumnPaintsBesideTheGrids() {
   QWidget& weeks = Child(*widget_, "WeekGrid");
   QWidget& days = DayGrid();

@@ -9,6 +9,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <exception>
+#include <string>
+#include <string_view>
 
 namespace orvanta::toolkit::qt {
 
@@ -62,13 +64,35 @@ bool ApplyChanged(QDialog& sheet, const std::string& caption,
   return true;
 }
 
+// The words of the standard buttons as Qt's platform theme gives them, the
+// context under which Qt's own catalogue (qtbase) translates them.
+constexpr std::string_view kQtButtonContext = "QPlatformTheme";
+
+void WordButtons(QDialogButtonBox& buttons, const Language& language) {
+  const struct {
+    QDialogButtonBox::StandardButton which;
+    std::string_view text;
+  } words[] = {{QDialogButtonBox::Ok, "OK"},
+               {QDialogButtonBox::Cancel, "Cancel"},
+               {QDialogButtonBox::Apply, "Apply"}};
+  for (const auto& word : words) {
+    const std::string translated = language.Translate(kQtButtonContext, word.text);
+    // An untranslated word keeps the platform's own text ("&OK" on some).
+    if (translated == word.text) continue;
+    if (QPushButton* button = buttons.button(word.which)) {
+      button->setText(QString::fromStdString(translated));
+    }
+  }
+}
+
 }  // namespace
 
 // The contents go back to their former parents (hidden, with their window
 // flags and geometry) before the sheet is destroyed: they stay their
 // owners' to delete.
 int ShowPropertySheet(QWidget* parent, const std::string& caption,
-                      std::vector<PropertySheetPage> pages, const std::function<void()>& applied) {
+                      std::vector<PropertySheetPage> pages, const std::function<void()>& applied,
+                      const Language& language) {
   QDialog sheet(parent);
   sheet.setWindowTitle(QString::fromStdString(caption));
   auto* layout = new QVBoxLayout(&sheet);
@@ -94,6 +118,7 @@ int ShowPropertySheet(QWidget* parent, const std::string& caption,
 
   auto* buttons = new QDialogButtonBox(
       QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, &sheet);
+  WordButtons(*buttons, language);
   layout->addWidget(buttons);
   QObject::connect(buttons, &QDialogButtonBox::clicked, &sheet, [&](QAbstractButton* button) {
     switch (buttons->standardButton(button)) {

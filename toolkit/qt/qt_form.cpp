@@ -56,6 +56,11 @@ void QtSpinner::SetBounds(const Rect& bounds) {
   if (qwidget_) PlaceWidget(*qwidget_, bounds_);
 }
 
+void QtSpinner::SetArrowNames(std::string up, std::string down) {
+  if (up_) up_->setAccessibleName(QString::fromStdString(up));
+  if (down_) down_->setAccessibleName(QString::fromStdString(down));
+}
+
 QAbstractButton* QtSpinner::UpButton() const {
   return up_.data();
 }

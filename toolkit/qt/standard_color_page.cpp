@@ -12,13 +12,17 @@
 
 namespace orvanta::toolkit::qt {
 
-StandardColorPage::StandardColorPage(ColourChoices& choices, QWidget* parent)
+StandardColorPage::StandardColorPage(ColourChoices& choices, QWidget* parent,
+                                     const Language& language)
     : QWidget(parent),
       choices_(choices),
+      pickerTitle_(QString::fromStdString(language.Translate("ColorPage", "Color"))),
       list_(new QListWidget(this)),
       swatch_(new QLabel(this)),
-      choose_(new QPushButton(QStringLiteral("Color..."), this)),
-      system_(new QCheckBox(QStringLiteral("System Colours"), this)) {
+      choose_(new QPushButton(QString::fromStdString(language.Translate("ColorPage", "Color...")),
+                              this)),
+      system_(new QCheckBox(
+          QString::fromStdString(language.Translate("ColorPage", "System Colours")), this)) {
   system_->setObjectName(QStringLiteral("chkSystemColours"));
   system_->setVisible(choices_.OffersSystemColours());
   for (int i = 0; i < choices_.Count(); ++i) {
@@ -31,7 +35,8 @@ StandardColorPage::StandardColorPage(ColourChoices& choices, QWidget* parent)
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(list_, 1);
   auto* side = new QVBoxLayout;
-  side->addWidget(new QLabel(QStringLiteral("Color:"), this));
+  side->addWidget(
+      new QLabel(QString::fromStdString(language.Translate("ColorPage", "Color:")), this));
   side->addWidget(swatch_);
   side->addWidget(choose_);
   side->addStretch(1);
@@ -74,8 +79,7 @@ void StandardColorPage::ShowSwatch() {
 void StandardColorPage::PickColour() {
   const int index = list_->currentRow();
   if (index < 0) return;
-  const QColor colour =
-      QColorDialog::getColor(ToQColor(choices_.Held(index)), this, QStringLiteral("Color"));
+  const QColor colour = QColorDialog::getColor(ToQColor(choices_.Held(index)), this, pickerTitle_);
   if (colour.isValid()) Choose(index, FromQColor(colour));
 }
 

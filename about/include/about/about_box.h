@@ -14,18 +14,25 @@
 #include "control/mirt_ctl.h"
 #include "toolkit/control_site.h"
 #include "toolkit/form_factory.h"
+#include "toolkit/language.h"
 
 namespace orvanta::about {
 
-inline constexpr std::string_view kCaption = "About Orvanta Calendar";
-inline constexpr std::string_view kTitle = "Orvanta Calendar ActiveX Control";
-inline constexpr std::string_view kDescription =
+// The box's captions in the control's own English; the box shows them in
+// the control's language, from the catalogue context kContext.
+inline constexpr std::string_view kContext = "AboutBox";
+inline constexpr std::string_view kCaption =
+    ORVANTA_TRANSLATABLE("AboutBox", "About Orvanta Calendar");
+inline constexpr std::string_view kTitle =
+    ORVANTA_TRANSLATABLE("AboutBox", "Orvanta Calendar ActiveX Control");
+inline constexpr std::string_view kDescription = ORVANTA_TRANSLATABLE(
+    "AboutBox",
     "A month calendar for forms: pick a day with the mouse or the keys and read its week, "
     "month, quarter and year figures in the Regular or a Fiscal calendar, with weekend days "
-    "and holidays of your own.";
-inline constexpr std::string_view kDisclaimer =
-    "This software is provided as is, without warranty of any kind.";
-inline constexpr std::string_view kOkCaption = "Ok";
+    "and holidays of your own.");
+inline constexpr std::string_view kDisclaimer = ORVANTA_TRANSLATABLE(
+    "AboutBox", "This software is provided as is, without warranty of any kind.");
+inline constexpr std::string_view kOkCaption = ORVANTA_TRANSLATABLE("AboutBox", "Ok");
 inline constexpr toolkit::Size kFormSize{4110, 3225};
 
 struct Version {
@@ -41,12 +48,15 @@ Version ThisVersion();
 // Example: VersionText({2, 0, 7}) == "2.0.7".
 std::string VersionText(const Version& version);
 
-// Builds frmAbout with forms, puts it in the middle of site's screen and
-// shows it modally; returns once it has been closed and discarded.
-void ShowAboutBox(toolkit::FormFactory& forms, const toolkit::ControlSite& site);
+// Builds frmAbout with forms, its captions in language, puts it in the
+// middle of site's screen and shows it modally; returns once it has been
+// closed and discarded.
+void ShowAboutBox(toolkit::FormFactory& forms, const toolkit::ControlSite& site,
+                  const toolkit::Language& language = toolkit::OwnEnglish());
 
 // Lets control's ShowAboutBox show the box through forms and the control's
-// own site. The factory outlives the control.
+// own site, in the control's language of the moment. The factory outlives
+// the control.
 void AttachAboutBox(control::MirtCtl& control, toolkit::FormFactory& forms);
 
 }  // namespace orvanta::about

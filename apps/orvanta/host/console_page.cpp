@@ -59,7 +59,7 @@ void RunPageCommand(std::unique_ptr<pages::OptionsPage>& page,
   const auto [action, rest] = SplitAtBlank(arguments);
   if (action == "open" && rest.empty()) {
     page.reset();
-    page = std::make_unique<pages::OptionsPage>(backend);
+    page = std::make_unique<pages::OptionsPage>(backend, control.Language());
     page->SelectionChanged(control);
     print(PageJson(*page));
     return;

@@ -113,9 +113,11 @@ struct ControlState {
 inline constexpr int kFirstListedYear = 102;
 inline constexpr int kLastListedYear = 9998;
 
-// The out-of-range message of the DateSelected setter.
+// The out-of-range message of the DateSelected setter, shown to the user in
+// the control's language (catalogue context kMessageContext).
+inline constexpr std::string_view kMessageContext = "Messages";
 inline constexpr std::string_view kDateOutOfRangeMessage =
-    "Date selected is out of range for Orvanta Calendar";
+    ORVANTA_TRANSLATABLE("Messages", "Date selected is out of range for Orvanta Calendar");
 
 // The property pages the control names for a design environment, in the
 // order it shows them: its own page and the platform's colour page.

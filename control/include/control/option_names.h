@@ -7,9 +7,16 @@
 
 #include <string_view>
 
+#include "toolkit/language.h"
+
 namespace orvanta::control {
 
-inline constexpr std::string_view kCalendarTypeNames[] = {"Fiscal", "Regular"};
+// The catalogue context of the value names that the menu and the Options
+// page both show.
+inline constexpr std::string_view kOptionNamesContext = "OptionNames";
+
+inline constexpr std::string_view kCalendarTypeNames[] = {
+    ORVANTA_TRANSLATABLE("OptionNames", "Fiscal"), ORVANTA_TRANSLATABLE("OptionNames", "Regular")};
 // In the order of the fiscal month length values, which the menu and the
 // Options page list.
 inline constexpr std::string_view kFiscalMonthLengthNames[] = {"4-4-5", "13x4", "4-5-4", "5-4-4"};

@@ -35,8 +35,9 @@ class ContextMenu {
   ContextMenu& operator=(const ContextMenu&) = delete;
 
   // Only the right button opens the menu, and only when ContextMenu is not
-  // None. Each opening sets which items show, the option submenus'
-  // captions (Options_Only, Both) and the holiday items' marks and captions
+  // None. Each opening writes every caption in the control's language of
+  // the moment, and sets which items show, the option submenus' captions
+  // (Options_Only, Both) and the holiday items' marks and captions
   // (Holidays_Only, Both) before the menu pops up.
   void ShowContextMenu(int button);
 
@@ -45,10 +46,11 @@ class ContextMenu {
 
  private:
   void ShowItemsFor(control::ContextMenuKind kind);
-  void WriteOptionCaptions();
+  void WriteOptionCaptions(const toolkit::Language& language);
   // Marks and captions of the three holiday items; returns whether any of
   // them carries a check mark.
-  bool FillHolidayItems(const char* weekend, const char* standard, const char* year);
+  bool FillHolidayItems(const char* weekend, const char* standard, const char* year,
+                        const toolkit::Language& language);
 
   control::MirtCtl& control_;
   view::CalendarView& view_;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "control/mirt_ctl.h"
+#include "toolkit/language.h"
 #include "toolkit/menu.h"
 
 namespace orvanta::menu {
@@ -22,6 +23,10 @@ class ContextMenuTree {
 
   toolkit::MenuItem& Root() { return *root_; }
   const toolkit::MenuItem& Root() const { return *root_; }
+
+  // The captions of the option submenus, their items and the switches in
+  // language; the tree is made with those of the control's language.
+  void WriteCaptions(const toolkit::Language& language);
 
   // Marks and enables the items after the control's options.
   void RefreshMarks();

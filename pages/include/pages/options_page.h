@@ -25,6 +25,7 @@
 #include "control/mirt_ctl.h"
 #include "toolkit/form.h"
 #include "toolkit/form_factory.h"
+#include "toolkit/language.h"
 
 namespace orvanta::pages {
 
@@ -39,8 +40,10 @@ class OptionsPage {
   static constexpr int kListCount = 6;
   static constexpr std::size_t kSwitchCount = 5;
 
-  // Creates the page and its controls. The factory outlives the page.
-  explicit OptionsPage(toolkit::FormFactory& factory);
+  // Creates the page and its controls, their captions and list entries in
+  // language. The factory outlives the page.
+  explicit OptionsPage(toolkit::FormFactory& factory,
+                       const toolkit::Language& language = toolkit::OwnEnglish());
   ~OptionsPage();
   OptionsPage(const OptionsPage&) = delete;
   OptionsPage& operator=(const OptionsPage&) = delete;
@@ -81,7 +84,7 @@ class OptionsPage {
   const std::vector<std::unique_ptr<toolkit::Label>>& Labels() const { return labels_; }
 
  private:
-  void CreateControls(toolkit::FormFactory& factory);
+  void CreateControls(toolkit::FormFactory& factory, const toolkit::Language& language);
   void WireEvents();
   control::MirtCtl& Selected();
 

@@ -16,6 +16,7 @@
 #include "control/mirt_ctl.h"
 #include "toolkit/colour_choices.h"
 #include "toolkit/geometry.h"
+#include "toolkit/language.h"
 
 namespace orvanta::pages {
 
@@ -42,7 +43,9 @@ SchemeSwitch ColorSchemeSwitch(control::MirtCtl& control);
 
 class StandardColorPage final : public toolkit::ColourChoices {
  public:
-  static constexpr std::string_view kCaption = "Color";
+  // The page's title, and the catalogue context of its captions.
+  static constexpr std::string_view kCaption = ORVANTA_TRANSLATABLE("ColorPage", "Color");
+  static constexpr std::string_view kContext = "ColorPage";
 
   // Without a scheme switch the page offers the colours alone.
   explicit StandardColorPage(std::vector<ColourProperty> properties, SchemeSwitch scheme = {});

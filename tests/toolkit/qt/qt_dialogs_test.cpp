@@ -6,7 +6,9 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -21,6 +23,7 @@
 #include "support/qt_drivers.h"
 #include "toolkit/qt/property_sheet.h"
 #include "toolkit/qt/qt_backend.h"
+#include "toolkit/qt/qt_language.h"
 #include "toolkit/qt/standard_color_page.h"
 
 using namespace orvanta::toolkit;
@@ -57,6 +60,7 @@ class QtDialogsTest : public QObject {
   void propertySheetKeepsOpenWhenApplyFails();
   void standardColorPageHoldsChoicesUntilApply();
   void systemColoursBoxHoldsTheSchemeAndRestsTheList();
+  void colourPageAndSheetButtonsSpeakTheLanguage();
 
  private:
   std::unique_ptr<ControlSurface> surface_;
@@ -429,6 +433,35 @@ void QtDialogsTest::systemColoursBoxHoldsTheSchemeAndRestsTheList() {
   StandardColorPage coloursOnly({{"BackColor", [] { return Colour{0}; }, [](Colour) {}}});
   orvanta::toolkit::qt::StandardColorPage plain(coloursOnly);
   QVERIFY(plain.findChild<QCheckBox*>(QStringLiteral("chkSystemColours"))->isHidden());
+}
+
+// German from the control's catalogue on the colour page; the sheet's
+// buttons from Qt's own, where the system has it.
+void QtDialogsTest::colourPageAndSheetButtonsSpeakTheLanguage() {
+  const std::unique_ptr<Language> german = QtLanguageSource().Load("de_DE");
+  QVERIFY(german != nullptr);
+  orvanta::pages::StandardColorPage choices(
+      {{"BackColor", [] { return Colour{0}; }, [](Colour) {}}},
+      {[] { return false; }, [](bool) {}});
+  orvanta::toolkit::qt::StandardColorPage page(choices, nullptr, *german);
+  QCOMPARE(page.findChild<QPushButton*>()->text(), QStringLiteral("Farbe..."));
+  QCOMPARE(page.findChild<QCheckBox*>(QStringLiteral("chkSystemColours"))->text(),
+           QStringLiteral("Systemfarben"));
+
+  if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                         QStringLiteral("/qtbase_de.qm"))) {
+    QSKIP("Qt's own German catalogue is not installed (qt6-translations-l10n)");
+  }
+  QStringList words;
+  WhenModal<QDialog>([&](QDialog* sheet) {
+    for (const auto which :
+         {QDialogButtonBox::Ok, QDialogButtonBox::Cancel, QDialogButtonBox::Apply}) {
+      words << SheetButton(sheet, which)->text();
+    }
+    SheetButton(sheet, QDialogButtonBox::Cancel)->click();
+  });
+  ShowPropertySheet(surface_.get(), "Eigenschaftsseiten", {}, {}, *german);
+  QCOMPARE(words, QStringList({"OK", "Abbrechen", "Anwenden"}));
 }
 
 QTEST_MAIN(QtDialogsTest)

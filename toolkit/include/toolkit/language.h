@@ -10,6 +10,13 @@
 #include <string>
 #include <string_view>
 
+// A caption in the control's own English, marked so that the catalogue
+// tools (tools/update-translations) collect it under context; it stays the
+// English text. For captions kept in tables and constants; a caption handed
+// straight to Translate("Context", "Source") with two literals is collected
+// from the call itself.
+#define ORVANTA_TRANSLATABLE(context, text) text
+
 namespace orvanta::toolkit {
 
 // Whole, abbreviated or shortest form of a name: "Monday", "Mon", "Mo".

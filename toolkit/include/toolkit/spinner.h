@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "widget.h"
 
@@ -14,6 +15,10 @@ struct SpinnerEvents {
 
 class Spinner : public Widget {
  public:
+  // What assistive tools call the two arrows; a backend without such tools
+  // keeps no names.
+  virtual void SetArrowNames(std::string /*up*/, std::string /*down*/) {}
+
   SpinnerEvents events;
 };
 

@@ -64,7 +64,8 @@ class CalendarView final : public control::ViewOperations {
   void SetShowToday(bool show) override;
   void ApplyColorScheme() override;
   // Names, digits and direction: the face mirrored for a right-to-left
-  // language, both lists filled again, the page redrawn once shown.
+  // language, the tooltips and both lists filled again, the page redrawn
+  // once shown.
   void ApplyLanguage() override;
 
   // --- The children, for hosts and tests.
@@ -90,6 +91,8 @@ class CalendarView final : public control::ViewOperations {
   enum class Unit { Month = 0, Year = 2 };
 
   void WireEvents();
+  // The children's tooltips and the arrows' names in the control's language.
+  void WriteCaptions();
   std::array<toolkit::Widget*, 7> Children() const;
 
   // Layout and heading (layout.cpp).

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/language.h"
+
 namespace orvanta::toolkit::qt {
 
 struct PropertySheetPage {
@@ -26,9 +28,12 @@ struct PropertySheetPage {
 // hidden, with its window flags and geometry: the sheet never deletes a
 // content, whoever owned it still does. `applied`, when given, runs after
 // each OK or Apply has applied the changed pages (also when one refused:
-// the pages before it did apply), while the sheet is still open.
+// the pages before it did apply), while the sheet is still open. OK,
+// Cancel and Apply read as Qt's own catalogue words them in language;
+// without such words they keep the platform's.
 int ShowPropertySheet(QWidget* parent, const std::string& caption,
                       std::vector<PropertySheetPage> pages,
-                      const std::function<void()>& applied = {});
+                      const std::function<void()>& applied = {},
+                      const Language& language = OwnEnglish());
 
 }  // namespace orvanta::toolkit::qt

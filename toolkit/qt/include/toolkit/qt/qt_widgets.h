@@ -256,6 +256,8 @@ class QtSpinner final : public QtWidget<Spinner> {
   QtSpinner(QtBackend& backend, QWidget& parent, std::string name);
 
   void SetBounds(const Rect& bounds) override;  // the size stays kWidth x kHeight
+  // The buttons' accessible names.
+  void SetArrowNames(std::string up, std::string down) override;
 
   QAbstractButton* UpButton() const;
   QAbstractButton* DownButton() const;

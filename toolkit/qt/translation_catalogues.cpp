@@ -1,9 +1,0 @@
-#include "translation_catalogues.h"
-
-namespace orvanta::toolkit::qt {
-
-std::span<const unsigned char> TranslationCatalogue(std::string_view) {
-  return {};
-}
-
-}  // namespace orvanta::toolkit::qt
