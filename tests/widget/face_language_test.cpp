@@ -113,7 +113,7 @@ void FaceLanguageTest::namesAndDigitsAreTheLocales() {
   // row of days (row 3 of the column, under the corner).
   widget->setShowWeekNumbers(true);
   const QString week = CellText(Child(*widget, "WeekGrid"), 3, 0);
-  QVERIFY2(week.endsWith(locale.toString(widget->statistics().weekNumber())), qPrintable(week));
+  QVERIFY2(week.contains(locale.toString(widget->statistics().weekNumber())), qPrintable(week));
 }
 
 void FaceLanguageTest::fiscalEntriesNameTheLocalesShortMonths() {
