@@ -60,8 +60,14 @@ void PrepareFaceAccess(assembly::qt::QtPlacedControl& placed) {
     const auto cellDate = [&control, cols](int row, int col) {
       return ToQDate(control.State().firstCellDate).addDays(row * cols + col);
     };
-    grid->accessibleCellName = [cellDate](int row, int col) {
-      return QLocale().toString(cellDate(row, col), QLocale::LongFormat);
+    // Dates are read in the language the face shows: the host's Locale,
+    // else the widget's own locale.
+    const auto faceLocale = [&control, grid] {
+      if (!control.Locale().empty()) return QLocale(QString::fromStdString(control.Locale()));
+      return grid->View() != nullptr ? grid->View()->locale() : QLocale();
+    };
+    grid->accessibleCellName = [cellDate, faceLocale](int row, int col) {
+      return faceLocale().toString(cellDate(row, col), QLocale::LongFormat);
     };
     // What a day is besides its date: a weekend day or holiday, today,
     // or a day of the month before or after the one shown.
@@ -91,9 +97,10 @@ void PrepareFaceAccess(assembly::qt::QtPlacedControl& placed) {
       if (months == nullptr || years == nullptr) return QString();
       return QString::fromStdString(months->Text() + " " + years->Text());
     };
-    grid->accessibleColumnName = [cellDate](int col) {
+    grid->accessibleColumnName = [cellDate, faceLocale](int col) {
       const QDate date = cellDate(0, col);
-      return date.isValid() ? QLocale().dayName(date.dayOfWeek(), QLocale::LongFormat) : QString();
+      return date.isValid() ? faceLocale().dayName(date.dayOfWeek(), QLocale::LongFormat)
+                            : QString();
     };
   }
 }

@@ -287,8 +287,18 @@ void FaceAccessTest::namesFollowTheLanguage() {
   QAccessibleInterface* weeks = QAccessible::queryAccessibleInterface(&Child(*widget_, "WeekGrid"));
   QCOMPARE(weeks->text(QAccessible::Name), QStringLiteral("Kalenderwochen"));
   QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(&DayGrid());
-  QCOMPARE(grid->tableInterface()->cellAt(2, 6)->text(QAccessible::Description),
-           QStringLiteral("Feiertag, heute"));
+  QAccessibleInterface* today = grid->tableInterface()->cellAt(2, 6);
+  QCOMPARE(today->text(QAccessible::Description), QStringLiteral("Feiertag, heute"));
+  // The date and its weekday are read in German too; a Locale the host
+  // chose wins over the widget's.
+  const QLocale german(QLocale::German, QLocale::Germany);
+  QCOMPARE(today->text(QAccessible::Name),
+           german.toString(QDate(2000, 1, 15), QLocale::LongFormat));
+  QCOMPARE(today->tableCellInterface()->columnHeaderCells().at(0)->text(QAccessible::Name),
+           QStringLiteral("Samstag"));
+  widget_->invoke(QStringLiteral("Locale"), {QStringLiteral("fr_FR")});
+  QCOMPARE(today->text(QAccessible::Name), QStringLiteral("samedi 15 janvier 2000"));
+  widget_->invoke(QStringLiteral("Locale"), {QString()});
   QStringList arrows;
   for (QAbstractButton* button : Child(*widget_, "updnMonths").findChildren<QAbstractButton*>()) {
     arrows << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
