@@ -2,10 +2,13 @@
 #include <QFocusEvent>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTextCharFormat>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <utility>
 #include <vector>
@@ -20,6 +23,14 @@ namespace orvanta::toolkit::qt {
 QtGridView::QtGridView(QtGrid& grid, QWidget& parent) : QWidget(&parent), grid_(&grid) {
   setFocusPolicy(Qt::StrongFocus);
   setFont(DefaultGridFont());
+}
+
+bool QtGridView::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && grid_ != nullptr &&
+      grid_->ShowCellToolTip(static_cast<const QHelpEvent&>(*event))) {
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 void QtGridView::paintEvent(QPaintEvent*) {
@@ -149,6 +160,20 @@ void PaintCellFrame(QPainter& painter, const QRect& inner, const QColor& fill) {
   painter.fillRect(QRect(inner.left(), inner.top(), kFrameWidth, inner.height()), colour);
   painter.fillRect(QRect(inner.right() - kFrameWidth + 1, inner.top(), kFrameWidth, inner.height()),
                    colour);
+}
+
+// The cell's font with what the owner's format sets laid over it.
+QFont FormattedFont(const QFont& font, const QTextCharFormat& format) {
+  QFont formatted = font;
+  if (format.hasProperty(QTextFormat::FontWeight)) {
+    formatted.setWeight(static_cast<QFont::Weight>(format.fontWeight()));
+  }
+  if (format.hasProperty(QTextFormat::FontItalic)) formatted.setItalic(format.fontItalic());
+  if (format.hasProperty(QTextFormat::TextUnderlineStyle) ||
+      format.hasProperty(QTextFormat::FontUnderline)) {
+    formatted.setUnderline(format.fontUnderline());
+  }
+  return formatted;
 }
 
 }  // namespace
@@ -289,17 +314,33 @@ void QtGrid::Paint(QPainter& painter, bool focused) {
       // The current cell is the one mark of the selection: filled, so that
       // it shows whether or not the grid has the focus.
       const bool current = focusable_ && r == Row() && c == Col();
-      const QColor fill = current    ? palette.color(QPalette::Highlight)
-                          : disabled ? palette.color(QPalette::Disabled, disabledBack)
-                                     : PaintedColour(cell.backColor, palette);
+      const QTextCharFormat* format = cellFormat ? cellFormat(r, c) : nullptr;
+      // The selection and a disabled grid keep their colours.
+      const bool formatColours = format != nullptr && !current && !disabled;
+      QColor fill = current    ? palette.color(QPalette::Highlight)
+                    : disabled ? palette.color(QPalette::Disabled, disabledBack)
+                               : PaintedColour(cell.backColor, palette);
       painter.fillRect(rect, fill);
+      if (formatColours && format->hasProperty(QTextFormat::BackgroundBrush)) {
+        // Over the cell's own colour, which a translucent brush lets through.
+        const QBrush background = format->background();
+        painter.fillRect(rect, background);
+        if (background.style() == Qt::SolidPattern && background.color().alpha() == 255) {
+          fill = background.color();
+        }
+      }
       painter.fillRect(QRect(rect.right(), top, 1, height), lineColour);
       painter.fillRect(QRect(left, rect.bottom(), width, 1), lineColour);
       if (!cell.text.empty()) {
-        painter.setFont(cell.italic ? italic : regular);
-        painter.setPen(current    ? palette.color(QPalette::HighlightedText)
-                       : disabled ? palette.color(QPalette::Disabled, disabledFore)
-                                  : PaintedColour(cell.foreColor, palette));
+        const QFont& font = cell.italic ? italic : regular;
+        painter.setFont(format != nullptr ? FormattedFont(font, *format) : font);
+        if (formatColours && format->hasProperty(QTextFormat::ForegroundBrush)) {
+          painter.setPen(QPen(format->foreground(), 0));
+        } else {
+          painter.setPen(current    ? palette.color(QPalette::HighlightedText)
+                         : disabled ? palette.color(QPalette::Disabled, disabledFore)
+                                    : PaintedColour(cell.foreColor, palette));
+        }
         if (cell.alignment == kAlignCentre) {
           painter.drawText(inner, Qt::AlignCenter, QString::fromStdString(cell.text));
         } else {
@@ -324,6 +365,22 @@ void QtGrid::Paint(QPainter& painter, bool focused) {
   }
 }
 
+void QtGrid::Repaint() {
+  if (view_) view_->update();
+}
+
+bool QtGrid::ShowCellToolTip(const QHelpEvent& event) {
+  if (!cellFormat || !view_) return false;
+  const std::optional<CellPos> cell = CellAtPixel(event.pos());
+  if (!cell) return false;
+  const QTextCharFormat* format = cellFormat(cell->row, cell->col);
+  if (format == nullptr || format->toolTip().isEmpty()) return false;
+  // Gone once the mouse leaves the cell, so that the next cell says its own.
+  QToolTip::showText(event.globalPos(), format->toolTip(), view_.data(),
+                     CellRect(cell->row, cell->col));
+  return true;
+}
+
 QString QtGrid::AccessibleCellName(int row, int col) const {
   CheckRow(row);
   CheckCol(col);
@@ -331,10 +388,18 @@ QString QtGrid::AccessibleCellName(int row, int col) const {
   return QString::fromStdString(Cell(row, col).text);
 }
 
+// The tooltip of the cell's format comes last: the keyboard and assistive
+// tools reach no tooltip otherwise.
 QString QtGrid::AccessibleCellDescription(int row, int col) const {
   CheckRow(row);
   CheckCol(col);
-  return accessibleCellDescription ? accessibleCellDescription(row, col) : QString();
+  QString description = accessibleCellDescription ? accessibleCellDescription(row, col) : QString();
+  const QTextCharFormat* format = cellFormat ? cellFormat(row, col) : nullptr;
+  if (format != nullptr && !format->toolTip().isEmpty()) {
+    if (!description.isEmpty()) description += QStringLiteral(", ");
+    description += format->toolTip();
+  }
+  return description;
 }
 
 QString QtGrid::AccessibleColumnName(int col) const {
