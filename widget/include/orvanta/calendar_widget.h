@@ -18,7 +18,9 @@
 #include <QColor>
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QString>
+#include <QTextCharFormat>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
@@ -234,6 +236,19 @@ class ORVANTA_WIDGETS_EXPORT CalendarWidget : public QWidget {
   // keys move the date within the six weeks shown.
   int yearShown() const;
   int monthShown() const;
+
+  // The host's own marks on days, as QCalendarWidget's: a marked day is
+  // drawn with what its format sets (foreground, background, bold through
+  // the font weight, italic, underline) over the control's colours, and
+  // the format's toolTip() shows while the mouse rests on the day. The
+  // selected day keeps the selection's colours, a disabled control its
+  // disabled ones. A null date clears every mark; an empty format clears
+  // the day's. Repainted at once; marks on days not shown cost nothing.
+  void setDateTextFormat(const QDate& date, const QTextCharFormat& format);
+  // The day's format; an empty one for a day without a mark.
+  QTextCharFormat dateTextFormat(const QDate& date) const;
+  // Every marked day with its format.
+  QMap<QDate, QTextCharFormat> dateTextFormat() const;
 
   // Any member of the automation interface by its name (in any case), with
   // the automation console's conversions: no argument gets a property, one
