@@ -10,6 +10,7 @@
 #include <QTextCharFormat>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -162,19 +163,48 @@ void PaintCellFrame(QPainter& painter, const QRect& inner, const QColor& fill) {
                    colour);
 }
 
-// The cell's font with what the owner's format sets laid over it.
-QFont FormattedFont(const QFont& font, const QTextCharFormat& format) {
-  QFont formatted = font;
-  if (format.hasProperty(QTextFormat::FontWeight)) {
-    formatted.setWeight(static_cast<QFont::Weight>(format.fontWeight()));
+// What a format sets of a cell's font; -1 where it sets nothing.
+struct FontMarks {
+  int weight = -1;
+  int italic = -1;
+  int underline = -1;
+
+  explicit FontMarks(const QTextCharFormat& format) {
+    if (format.hasProperty(QTextFormat::FontWeight)) weight = format.fontWeight();
+    if (format.hasProperty(QTextFormat::FontItalic)) italic = format.fontItalic() ? 1 : 0;
+    if (format.hasProperty(QTextFormat::TextUnderlineStyle) ||
+        format.hasProperty(QTextFormat::FontUnderline)) {
+      underline = format.fontUnderline() ? 1 : 0;
+    }
   }
-  if (format.hasProperty(QTextFormat::FontItalic)) formatted.setItalic(format.fontItalic());
-  if (format.hasProperty(QTextFormat::TextUnderlineStyle) ||
-      format.hasProperty(QTextFormat::FontUnderline)) {
-    formatted.setUnderline(format.fontUnderline());
+  bool operator==(const FontMarks&) const = default;
+};
+
+// The fonts of the formatted cells of one paint, each made once: many
+// marked days share a few formats. Each stays where it was made for the
+// paint, so that a cell in the font of the cell before sets no font.
+class FormattedFonts {
+ public:
+  const QFont& For(const QFont& base, const QTextCharFormat& format) {
+    const FontMarks marks(format);
+    for (const Made& made : made_) {
+      if (made.base == &base && made.marks == marks) return made.font;
+    }
+    QFont font = base;
+    if (marks.weight >= 0) font.setWeight(static_cast<QFont::Weight>(marks.weight));
+    if (marks.italic >= 0) font.setItalic(marks.italic == 1);
+    if (marks.underline >= 0) font.setUnderline(marks.underline == 1);
+    return made_.emplace_back(Made{&base, marks, font}).font;
   }
-  return formatted;
-}
+
+ private:
+  struct Made {
+    const QFont* base;
+    FontMarks marks;
+    QFont font;
+  };
+  std::deque<Made> made_;
+};
 
 }  // namespace
 
@@ -284,6 +314,8 @@ void QtGrid::Paint(QPainter& painter, bool focused) {
   const QFont regular = view_->font();
   QFont italic = regular;
   italic.setItalic(true);
+  FormattedFonts formattedFonts;
+  const QFont* fontSet = nullptr;
 
   const int rows = Rows();
   const int cols = Cols();
@@ -320,20 +352,29 @@ void QtGrid::Paint(QPainter& painter, bool focused) {
       QColor fill = current    ? palette.color(QPalette::Highlight)
                     : disabled ? palette.color(QPalette::Disabled, disabledBack)
                                : PaintedColour(cell.backColor, palette);
-      painter.fillRect(rect, fill);
       if (formatColours && format->hasProperty(QTextFormat::BackgroundBrush)) {
-        // Over the cell's own colour, which a translucent brush lets through.
         const QBrush background = format->background();
-        painter.fillRect(rect, background);
-        if (background.style() == Qt::SolidPattern && background.color().alpha() == 255) {
+        if (background.style() == Qt::SolidPattern && background.isOpaque()) {
           fill = background.color();
+          painter.fillRect(rect, fill);
+        } else {
+          // Over the cell's own colour, which the brush lets through.
+          painter.fillRect(rect, fill);
+          painter.fillRect(rect, background);
         }
+      } else {
+        painter.fillRect(rect, fill);
       }
       painter.fillRect(QRect(rect.right(), top, 1, height), lineColour);
       painter.fillRect(QRect(left, rect.bottom(), width, 1), lineColour);
       if (!cell.text.empty()) {
-        const QFont& font = cell.italic ? italic : regular;
-        painter.setFont(format != nullptr ? FormattedFont(font, *format) : font);
+        const QFont& base = cell.italic ? italic : regular;
+        const QFont& font = format != nullptr ? formattedFonts.For(base, *format) : base;
+        // Setting a font looks it up again, also the font already set.
+        if (&font != fontSet) {
+          painter.setFont(font);
+          fontSet = &font;
+        }
         if (formatColours && format->hasProperty(QTextFormat::ForegroundBrush)) {
           painter.setPen(QPen(format->foreground(), 0));
         } else {
