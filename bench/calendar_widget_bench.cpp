@@ -3,9 +3,11 @@
 // - construction and first paint: a new widget, shown and painted once;
 // - a month step with its repaint: ours by a click on the month spinner
 //   (statistics, day grid and both lists), QCalendarWidget by
-//   setCurrentPage to the next month; each followed by a whole repaint.
-// After the run the ratio of the medians (ours / QCalendarWidget's) of each
-// pair is printed beside its target.
+//   setCurrentPage to the next month; each followed by a whole repaint;
+// - ours again with 100,000 days marked by the host (setDateTextFormat),
+//   every day shown among them, against ours with none.
+// After the run the ratio of the medians (ours / QCalendarWidget's, and
+// marked / unmarked) of each pair is printed beside its target.
 #include <benchmark/benchmark.h>
 #include <orvanta/calendar_widget.h>
 
@@ -14,6 +16,7 @@
 #include <QCalendarWidget>
 #include <QDate>
 #include <QLocale>
+#include <QTextCharFormat>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -54,11 +57,20 @@ void BM_ConstructAndPaint_QCalendarWidget(benchmark::State& state) {
 BENCHMARK(BM_ConstructAndPaint_QCalendarWidget);
 
 void MonthStepRepaint(benchmark::State& state, orvanta::CalendarWidget::ColorScheme scheme,
-                      const QLocale& locale = QLocale::c()) {
+                      const QLocale& locale = QLocale::c(), int markedDays = 0) {
   orvanta::CalendarWidget calendar(kToday);
   calendar.setLocale(locale);
   calendar.setCalendarType(orvanta::CalendarWidget::Regular);
   calendar.setColorScheme(scheme);
+  // Consecutive days around the steps, so that every cell painted is one:
+  // coloured, bold, with a tooltip.
+  QTextCharFormat mark;
+  mark.setBackground(QColor(0xff, 0xe0, 0xe0));
+  mark.setForeground(Qt::darkRed);
+  mark.setFontWeight(QFont::Bold);
+  mark.setToolTip(QStringLiteral("Marked"));
+  const QDate firstMarked = kToday.addDays(-markedDays / 2);
+  for (int k = 0; k < markedDays; ++k) calendar.setDateTextFormat(firstMarked.addDays(k), mark);
   ShowAndPaint(calendar);
   QApplication::processEvents();
   // The month spinner's two arrows: back, then forward.
@@ -82,6 +94,13 @@ void BM_MonthStepRepaint_Orvanta(benchmark::State& state) {
   MonthStepRepaint(state, orvanta::CalendarWidget::Classic);
 }
 BENCHMARK(BM_MonthStepRepaint_Orvanta);
+
+// The same with 100,000 days marked by the host: the paint looks up the 42
+// days it shows, whatever the number of marks.
+void BM_MonthStepRepaintMarked_Orvanta(benchmark::State& state) {
+  MonthStepRepaint(state, orvanta::CalendarWidget::Classic, QLocale::c(), 100000);
+}
+BENCHMARK(BM_MonthStepRepaintMarked_Orvanta);
 
 // The same with every colour looked up in the palette at paint time.
 void BM_MonthStepRepaintSystemColours_Orvanta(benchmark::State& state) {
@@ -148,6 +167,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void PrintRatio(const std::string& pair, double target) const { PrintRatio(pair, pair, target); }
 
+  // Ours against ours: `variant` as `base` measures it.
+  void PrintOwnRatio(const std::string& variant, const std::string& base, double target) const {
+    const auto measured = times_.find("BM_" + variant + "_Orvanta");
+    const auto against = times_.find("BM_" + base + "_Orvanta");
+    if (measured == times_.end() || against == times_.end() || against->second <= 0) return;
+    std::printf("%s ratio to %s, Orvanta: %.3f (target <= %.2f)\n", variant.c_str(), base.c_str(),
+                measured->second / against->second, target);
+  }
+
   // Ours as `ours` measures it against QCalendarWidget's `theirs`.
   void PrintRatio(const std::string& pair, const std::string& theirPair, double target) const {
     const auto ours = times_.find("BM_" + pair + "_Orvanta");
@@ -175,6 +203,7 @@ int main(int argc, char** argv) {
   reporter.PrintRatio("MonthStepRepaintSystemColours", "MonthStepRepaint", 0.25);
   reporter.PrintRatio("MonthStepRepaintGerman", 0.25);
   reporter.PrintRatio("MonthStepRepaintArabic", 0.25);
+  reporter.PrintOwnRatio("MonthStepRepaintMarked", "MonthStepRepaint", 1.1);
   benchmark::Shutdown();
   return 0;
 }

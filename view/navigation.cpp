@@ -6,11 +6,14 @@
 // A move whose statistics would leave the valid dates is refused: the date,
 // the statistics and the lists stay as they were.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 #include "orvanta/engine/calendar_functions.h"
 #include "orvanta/engine/date_operations.h"
+#include "orvanta/engine/fiscal_layout.h"
 #include "orvanta/engine/statistics.h"
 #include "view/calendar_lists.h"
 #include "view/calendar_view.h"
@@ -40,7 +43,7 @@ void CalendarView::SelectDayMonthYear(int day, int month, int year) {
 // lie within the listed years: a Fiscal month can begin in the next or the
 // previous civil year, and a date outside the list would leave the month and
 // year boxes unable to show it. The grid gets the focus either way.
-void CalendarView::SkipMonthOrYear(Direction direction, Unit unit) {
+bool CalendarView::SkipMonthOrYear(Direction direction, Unit unit) {
   const std::optional<std::pair<int, int>> listed = ListedYears();
   std::optional<Date> target;
   if (listed) {
@@ -64,14 +67,62 @@ void CalendarView::SkipMonthOrYear(Direction direction, Unit unit) {
     }
   }
   if (target && (Year(*target) < listed->first || Year(*target) > listed->second)) target.reset();
+  bool moved = false;
   if (target) {
     try {
       control_.GetDateStatistics(*target);
       RefreshGrid(false);
+      moved = true;
     } catch (const DateRangeError&) {
     }
   }
   FocusDayGrid();
+  return moved;
+}
+
+Date CalendarView::DateInPage(int year, int month) const {
+  const Date selected = control_.DateSelected();
+  const CalendarSettings settings = control_.Settings().Validated();
+  if (settings.calendarType == CalendarType::Regular) {
+    if (month < 1 || month > 12) {
+      throw std::invalid_argument("Month " + std::to_string(month) + " is not one of 1..12");
+    }
+    int day = Day(selected);
+    return selected + (MakeValidDate(day, month, year) - selected);
+  }
+  const LengthOfFiscalMonth layout = settings.lengthOfFiscalMonth;
+  const int periods = fiscal::MonthsInYear(layout);
+  if (month < 1 || month > periods) {
+    throw std::invalid_argument("Month " + std::to_string(month) + " is not one of 1.." +
+                                std::to_string(periods));
+  }
+  // Fiscal years are whole weeks, so the selected year's middle moved by
+  // whole average years lands within a few days of the asked year's
+  // middle: inside it, or at worst in a neighbour, which one step mends.
+  const engine::DateStatistics& current = control_.Statistics();
+  constexpr double kDaysPerYear = 365.2425;
+  const long long shift =
+      std::llround((static_cast<long long>(year) - current.YearNumber) * kDaysPerYear);
+  if (std::llabs(shift) > Date::kMaxSerial - Date::kMinSerial) {
+    throw DateRangeError("Fiscal year " + std::to_string(year) + " is beyond the valid dates");
+  }
+  const Date middle = current.BeginYear + current.DaysInYear / 2 + static_cast<int>(shift);
+  CheckInRange(middle, "Fiscal year " + std::to_string(year));
+  engine::DateStatistics asked = ComputeStatistics(middle, settings).statistics;
+  if (asked.YearNumber != year) {
+    const Date neighbour = asked.YearNumber < year ? asked.EndOfYear + 1 : asked.BeginYear - 1;
+    asked = ComputeStatistics(neighbour, settings).statistics;
+  }
+  if (asked.YearNumber != year) {
+    throw DateRangeError("Fiscal year " + std::to_string(year) + " is beyond the valid dates");
+  }
+  const bool longYear = asked.DaysInYear > 7 * 52;
+  const int weekOfMonth =
+      std::min<int>(current.WeekOfMonth, fiscal::WeeksInMonth(layout, month, longYear));
+  const int weekday = selected - current.BeginWeek;
+  const Date day =
+      asked.BeginYear + 7 * (fiscal::WeeksBeforeMonth(layout, month) + weekOfMonth - 1) + weekday;
+  return selected + (day - selected);
 }
 
 // Plus and minus, Page Down and Page Up step as the spinners' down and up

@@ -30,12 +30,12 @@ class ChangeNotices {
   // that sets properties again is announced by its own call.
   void Announce(const control::MirtCtl& control, CalendarWidget& widget);
 
- private:
   // The page shown: the calendar year and month under Regular, the fiscal
   // year and month or period under Fiscal. Before the first show, the page
   // the selected date will show.
   static std::pair<int, int> ShownPage(const control::MirtCtl& control);
 
+ private:
   // A read-write property of the control's table and the widget's Qt
   // property of the same name (first letter lowered), with the value last
   // announced. Enabled is QWidget's own and has none.

@@ -81,6 +81,7 @@ CalendarWidget::Placement::Placement(CalendarWidget& widget, std::unique_ptr<Clo
   widget::PrepareFaceAccess(*placed_);
   if (toolkit::qt::QtGrid* days = placed_->Backend().FindGrid("CalGrid")) {
     if (QWidget* view = days->View()) new GridInput(*this, *view);
+    dayMarks_.Attach(*days, Control());
   }
   notices_.Remember(Control());
   callsRunning_ = 0;

@@ -24,6 +24,7 @@
 #include "assembly/qt/qt_placed_control.h"
 #include "change_notices.h"
 #include "control/mirt_ctl.h"
+#include "day_formats.h"
 #include "orvanta/calendar_widget.h"
 #include "orvanta/engine/clock.h"
 #include "toolkit/qt/qt_backend.h"
@@ -40,6 +41,9 @@ class CalendarWidget::Placement final : public control::MirtCtlEvents {
   control::MirtCtl& Control() { return placed_->Control(); }
   const control::MirtCtl& Control() const { return placed_->Control(); }
   assembly::qt::QtPlacedControl& Placed() { return *placed_; }
+  // The host's marks on days, which the day grid draws.
+  widget::DayFormats& DayMarks() { return dayMarks_; }
+  const widget::DayFormats& DayMarks() const { return dayMarks_; }
 
   // Runs call(Control()); a refusal is emitted as automationError, and Run
   // returns false.
@@ -102,7 +106,9 @@ class CalendarWidget::Placement final : public control::MirtCtlEvents {
   int callsRunning_ = 1;  // the construction counts as one
   bool announcePending_ = false;
   bool enabledPutRunning_ = false;
-  // Goes before the clock and the surface it was placed with.
+  widget::DayFormats dayMarks_;
+  // Goes before the clock, the surface it was placed with and the marks its
+  // day grid draws.
   std::unique_ptr<assembly::qt::QtPlacedControl> placed_;
 };
 

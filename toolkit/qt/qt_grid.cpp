@@ -2,11 +2,15 @@
 #include <QFocusEvent>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTextCharFormat>
+#include <QToolTip>
 #include <QWheelEvent>
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -20,6 +24,14 @@ namespace orvanta::toolkit::qt {
 QtGridView::QtGridView(QtGrid& grid, QWidget& parent) : QWidget(&parent), grid_(&grid) {
   setFocusPolicy(Qt::StrongFocus);
   setFont(DefaultGridFont());
+}
+
+bool QtGridView::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && grid_ != nullptr &&
+      grid_->ShowCellToolTip(static_cast<const QHelpEvent&>(*event))) {
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 void QtGridView::paintEvent(QPaintEvent*) {
@@ -151,6 +163,49 @@ void PaintCellFrame(QPainter& painter, const QRect& inner, const QColor& fill) {
                    colour);
 }
 
+// What a format sets of a cell's font; -1 where it sets nothing.
+struct FontMarks {
+  int weight = -1;
+  int italic = -1;
+  int underline = -1;
+
+  explicit FontMarks(const QTextCharFormat& format) {
+    if (format.hasProperty(QTextFormat::FontWeight)) weight = format.fontWeight();
+    if (format.hasProperty(QTextFormat::FontItalic)) italic = format.fontItalic() ? 1 : 0;
+    if (format.hasProperty(QTextFormat::TextUnderlineStyle) ||
+        format.hasProperty(QTextFormat::FontUnderline)) {
+      underline = format.fontUnderline() ? 1 : 0;
+    }
+  }
+  bool operator==(const FontMarks&) const = default;
+};
+
+// The fonts of the formatted cells of one paint, each made once: many
+// marked days share a few formats. Each stays where it was made for the
+// paint, so that a cell in the font of the cell before sets no font.
+class FormattedFonts {
+ public:
+  const QFont& For(const QFont& base, const QTextCharFormat& format) {
+    const FontMarks marks(format);
+    for (const Made& made : made_) {
+      if (made.base == &base && made.marks == marks) return made.font;
+    }
+    QFont font = base;
+    if (marks.weight >= 0) font.setWeight(static_cast<QFont::Weight>(marks.weight));
+    if (marks.italic >= 0) font.setItalic(marks.italic == 1);
+    if (marks.underline >= 0) font.setUnderline(marks.underline == 1);
+    return made_.emplace_back(Made{&base, marks, font}).font;
+  }
+
+ private:
+  struct Made {
+    const QFont* base;
+    FontMarks marks;
+    QFont font;
+  };
+  std::deque<Made> made_;
+};
+
 }  // namespace
 
 QtGrid::QtGrid(QtBackend& backend, QWidget& parent, std::string name, int rows, int cols)
@@ -259,6 +314,8 @@ void QtGrid::Paint(QPainter& painter, bool focused) {
   const QFont regular = view_->font();
   QFont italic = regular;
   italic.setItalic(true);
+  FormattedFonts formattedFonts;
+  const QFont* fontSet = nullptr;
 
   const int rows = Rows();
   const int cols = Cols();
@@ -289,17 +346,42 @@ void QtGrid::Paint(QPainter& painter, bool focused) {
       // The current cell is the one mark of the selection: filled, so that
       // it shows whether or not the grid has the focus.
       const bool current = focusable_ && r == Row() && c == Col();
-      const QColor fill = current    ? palette.color(QPalette::Highlight)
-                          : disabled ? palette.color(QPalette::Disabled, disabledBack)
-                                     : PaintedColour(cell.backColor, palette);
-      painter.fillRect(rect, fill);
+      const QTextCharFormat* format = cellFormat ? cellFormat(r, c) : nullptr;
+      // The selection and a disabled grid keep their colours.
+      const bool formatColours = format != nullptr && !current && !disabled;
+      QColor fill = current    ? palette.color(QPalette::Highlight)
+                    : disabled ? palette.color(QPalette::Disabled, disabledBack)
+                               : PaintedColour(cell.backColor, palette);
+      if (formatColours && format->hasProperty(QTextFormat::BackgroundBrush)) {
+        const QBrush background = format->background();
+        if (background.style() == Qt::SolidPattern && background.isOpaque()) {
+          fill = background.color();
+          painter.fillRect(rect, fill);
+        } else {
+          // Over the cell's own colour, which the brush lets through.
+          painter.fillRect(rect, fill);
+          painter.fillRect(rect, background);
+        }
+      } else {
+        painter.fillRect(rect, fill);
+      }
       painter.fillRect(QRect(rect.right(), top, 1, height), lineColour);
       painter.fillRect(QRect(left, rect.bottom(), width, 1), lineColour);
       if (!cell.text.empty()) {
-        painter.setFont(cell.italic ? italic : regular);
-        painter.setPen(current    ? palette.color(QPalette::HighlightedText)
-                       : disabled ? palette.color(QPalette::Disabled, disabledFore)
-                                  : PaintedColour(cell.foreColor, palette));
+        const QFont& base = cell.italic ? italic : regular;
+        const QFont& font = format != nullptr ? formattedFonts.For(base, *format) : base;
+        // Setting a font looks it up again, also the font already set.
+        if (&font != fontSet) {
+          painter.setFont(font);
+          fontSet = &font;
+        }
+        if (formatColours && format->hasProperty(QTextFormat::ForegroundBrush)) {
+          painter.setPen(QPen(format->foreground(), 0));
+        } else {
+          painter.setPen(current    ? palette.color(QPalette::HighlightedText)
+                         : disabled ? palette.color(QPalette::Disabled, disabledFore)
+                                    : PaintedColour(cell.foreColor, palette));
+        }
         if (cell.alignment == kAlignCentre) {
           painter.drawText(inner, Qt::AlignCenter, QString::fromStdString(cell.text));
         } else {
@@ -324,6 +406,22 @@ void QtGrid::Paint(QPainter& painter, bool focused) {
   }
 }
 
+void QtGrid::Repaint() {
+  if (view_) view_->update();
+}
+
+bool QtGrid::ShowCellToolTip(const QHelpEvent& event) {
+  if (!cellFormat || !view_) return false;
+  const std::optional<CellPos> cell = CellAtPixel(event.pos());
+  if (!cell) return false;
+  const QTextCharFormat* format = cellFormat(cell->row, cell->col);
+  if (format == nullptr || format->toolTip().isEmpty()) return false;
+  // Gone once the mouse leaves the cell, so that the next cell says its own.
+  QToolTip::showText(event.globalPos(), format->toolTip(), view_.data(),
+                     CellRect(cell->row, cell->col));
+  return true;
+}
+
 QString QtGrid::AccessibleCellName(int row, int col) const {
   CheckRow(row);
   CheckCol(col);
@@ -331,10 +429,18 @@ QString QtGrid::AccessibleCellName(int row, int col) const {
   return QString::fromStdString(Cell(row, col).text);
 }
 
+// The tooltip of the cell's format comes last: the keyboard and assistive
+// tools reach no tooltip otherwise.
 QString QtGrid::AccessibleCellDescription(int row, int col) const {
   CheckRow(row);
   CheckCol(col);
-  return accessibleCellDescription ? accessibleCellDescription(row, col) : QString();
+  QString description = accessibleCellDescription ? accessibleCellDescription(row, col) : QString();
+  const QTextCharFormat* format = cellFormat ? cellFormat(row, col) : nullptr;
+  if (format != nullptr && !format->toolTip().isEmpty()) {
+    if (!description.isEmpty()) description += QStringLiteral(", ");
+    description += format->toolTip();
+  }
+  return description;
 }
 
 QString QtGrid::AccessibleColumnName(int col) const {

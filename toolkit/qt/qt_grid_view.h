@@ -18,6 +18,7 @@ class QtGridView final : public QWidget {
   void Detach() { grid_ = nullptr; }
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

@@ -68,6 +68,24 @@ class CalendarView final : public control::ViewOperations {
   // once shown.
   void ApplyLanguage() override;
 
+  // --- Moves a host asks for.
+  enum class Direction { Forward = 0, Back = 1 };
+  enum class Unit { Month = 0, Year = 2 };
+  // A month or year forward or back, exactly as the spinners step: from
+  // the statistics' NextMonth, PreviousMonth, NextYear or PreviousYear,
+  // within the listed years. Gives the day grid the focus; false when the
+  // move is refused and nothing changed.
+  bool SkipMonthOrYear(Direction direction, Unit unit);
+  // The date that showing page (year, month) selects: under Regular the
+  // calendar month, keeping the day number where the month has it (the
+  // last day otherwise), as the month list and the year box do; under
+  // Fiscal the fiscal month or period of that fiscal year, keeping the
+  // weekday and the week within the period, or the last week of a shorter
+  // one, as the month list does. The time of day stays. Selects nothing.
+  // Throws std::invalid_argument for a month the calendar does not have
+  // and DateRangeError when the page lies beyond the valid dates.
+  Date DateInPage(int year, int month) const;
+
   // --- The children, for hosts and tests.
   const toolkit::Spinner& UpdnMonths() const { return *updnMonths_; }
   const toolkit::ComboBox& CboMonths() const { return *cboMonths_; }
@@ -87,9 +105,6 @@ class CalendarView final : public control::ViewOperations {
   std::function<void(int button)> gridMouseUp;
 
  private:
-  enum class Direction { Forward = 0, Back = 1 };
-  enum class Unit { Month = 0, Year = 2 };
-
   void WireEvents();
   // The children's tooltips and the arrows' names in the control's language.
   void WriteCaptions();
@@ -118,7 +133,6 @@ class CalendarView final : public control::ViewOperations {
 
   // Navigation (navigation.cpp).
   void SelectDayMonthYear(int day, int month, int year);
-  void SkipMonthOrYear(Direction direction, Unit unit);
   void ApplyTypedYear();
   // The year the box's text stands for, in any digits the language reads.
   long TypedYear() const;

@@ -18,7 +18,9 @@
 #include <QColor>
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QString>
+#include <QTextCharFormat>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
@@ -228,6 +230,26 @@ class ORVANTA_WIDGETS_EXPORT CalendarWidget : public QWidget {
   // or there is no work day (automationError says why).
   Q_INVOKABLE QDate addWorkDays(const QDate& date, int days) const;
 
+  // The page shown, as currentPageChanged names it: the calendar year and
+  // month under Regular, the fiscal year and month or period under Fiscal.
+  // The page may differ from the selected date's month while the arrow
+  // keys move the date within the six weeks shown.
+  int yearShown() const;
+  int monthShown() const;
+
+  // The host's own marks on days, as QCalendarWidget's: a marked day is
+  // drawn with what its format sets (foreground, background, bold through
+  // the font weight, italic, underline) over the control's colours, and
+  // the format's toolTip() shows while the mouse rests on the day. The
+  // selected day keeps the selection's colours, a disabled control its
+  // disabled ones. A null date clears every mark; an empty format clears
+  // the day's. Repainted at once; marks on days not shown cost nothing.
+  void setDateTextFormat(const QDate& date, const QTextCharFormat& format);
+  // The day's format; an empty one for a day without a mark.
+  QTextCharFormat dateTextFormat(const QDate& date) const;
+  // Every marked day with its format.
+  QMap<QDate, QTextCharFormat> dateTextFormat() const;
+
   // Any member of the automation interface by its name (in any case), with
   // the automation console's conversions: no argument gets a property, one
   // puts it; a method takes its arguments. Results are Qt values (bool,
@@ -256,6 +278,33 @@ class ORVANTA_WIDGETS_EXPORT CalendarWidget : public QWidget {
   void showAboutBox();
   // The Options and colour pages as one modal dialog.
   void showPropertyPages();
+
+  // Page control. The control always shows the page of the selected date,
+  // so each page move moves dateSelected as the control's own navigation
+  // does; a refused move changes nothing and emits automationError, and
+  // currentPageChanged comes once for each page turned.
+  //
+  // The month or year forward or back, exactly as the month and year
+  // spinners step (the same weekday of the month, or the same day number
+  // under skipToSameDayNumber): within the years the year list holds.
+  void showNextMonth();
+  void showPreviousMonth();
+  void showNextYear();
+  void showPreviousYear();
+  // Page (year, month), numbered as yearShown() and monthShown(): the same
+  // day number in that month, or its last day when it is shorter, under
+  // Regular, as the month list and the year box choose; under Fiscal the
+  // same weekday and week of the period, or the period's last week. Any
+  // year of 0102..9998: the year list moves to it, as setDateSelected's.
+  void setCurrentPage(int year, int month);
+  // Selects today, as the context menu's Go to Today (QCalendarWidget's
+  // showToday keeps its selection, which this control cannot: the
+  // selection always lies on the page, and today itself is what a user
+  // looks for there). Named apart from the showToday property.
+  void goToToday();
+  // Draws the selected date's page again: after the arrow keys took the
+  // date off the page shown, it turns to the date's page.
+  void showSelectedDate();
 
  signals:
   // As QCalendarWidget's: the selected date (or its figures) changed; a

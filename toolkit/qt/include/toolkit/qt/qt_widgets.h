@@ -28,6 +28,7 @@ class QAccessibleEvent;
 class QCheckBox;
 class QComboBox;
 class QDialog;
+class QHelpEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -35,6 +36,7 @@ class QMouseEvent;
 class QPainter;
 class QPlainTextEdit;
 class QPushButton;
+class QTextCharFormat;
 
 namespace orvanta::toolkit::qt {
 
@@ -122,6 +124,12 @@ class QtGridView;
 // stands out from its fill. A grid that is not focusable (a heading) takes
 // no focus and marks no current cell.
 //
+// The owner may lay a text format over a cell's own look (cellFormat): the
+// foreground, background, weight, italic and underline the format sets win,
+// except on the current cell, which keeps the selection colours, and on a
+// disabled grid; the format's tooltip shows while the mouse rests on the
+// cell, and ends the cell's description for assistive tools.
+//
 // Assistive tools see the grid as a table of its cells, each named by its
 // text unless the owner names it better.
 class QtGrid final : public QtWidget<GridBase> {
@@ -146,6 +154,13 @@ class QtGrid final : public QtWidget<GridBase> {
   bool Focusable() const { return focusable_; }
   void SetFocusable(bool focusable);
   void SetRightToLeft(bool rightToLeft) override;
+
+  // The owner's format of a cell, or nullptr; asked for each cell at each
+  // paint and for the cell under a resting mouse, so it must be cheap. The
+  // grid keeps no copy: after a change of the formats, call Repaint.
+  std::function<const QTextCharFormat*(int row, int col)> cellFormat;
+  // Paints the grid again soon, as every change of its cells does.
+  void Repaint();
 
   // What the cells mean, for assistive tools: a cell's name, what else it
   // is (a description), a column's header, and the name of the whole table.
@@ -186,6 +201,9 @@ class QtGrid final : public QtWidget<GridBase> {
   void KeyPress(QKeyEvent& event);
   void KeyRelease(QKeyEvent& event);
   void WheelTurn(QWheelEvent& event);
+  // Shows the tooltip of the format of the cell under the event; false
+  // when that cell has none.
+  bool ShowCellToolTip(const QHelpEvent& event);
 
   void AnnounceCurrentCell();
 
