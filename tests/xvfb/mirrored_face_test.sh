@@ -35,8 +35,11 @@ expect '^date 2000-01-09$' mousemove $((grid_x + grid_w * 13 / 14)) $((grid_y + 
 start=$(lines)
 xdotool key shift+Tab
 settle
-# xdotool reads the text in the locale's encoding.
-LC_ALL=C.UTF-8 xdotool key ctrl+a type '٢٠١٠'
+# xdotool reads the text in the locale's encoding. A character the
+# keyboard map lacks is typed through a key it maps for the moment: each
+# gets time for the window to learn the new map before the next.
+xdotool key ctrl+a
+LC_ALL=C.UTF-8 xdotool type --delay 250 '٢٠١٠'
 wait_for "$start" '^date 2010-01-09$'
 wait_for "$start" '^year ٢٠١٠$'
 
