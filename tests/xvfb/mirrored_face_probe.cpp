@@ -4,6 +4,7 @@
 //   ready X Y W H      the window is up; the day grid's place on the screen
 //   date YYYY-MM-DD    newDateSelected, with the selected date
 //   year TEXT          the year box's text after each date
+//   focus NAME         the focus went to the named child (or its edit)
 #include <orvanta/calendar_widget.h>
 
 #include <QApplication>
@@ -36,6 +37,16 @@ int main(int argc, char** argv) {
   QObject::connect(&calendar, &orvanta::CalendarWidget::newDateSelected, [&calendar, years] {
     Say(QStringLiteral("date ") + calendar.dateSelected().toString(Qt::ISODate));
     Say(QStringLiteral("year ") + years->currentText());
+  });
+
+  // The year box's edit holds the focus for the box.
+  QObject::connect(&application, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
+    for (QWidget* w = now; w != nullptr; w = w->parentWidget()) {
+      if (!w->objectName().isEmpty() && !w->objectName().startsWith(QStringLiteral("qt_"))) {
+        Say(QStringLiteral("focus ") + w->objectName());
+        return;
+      }
+    }
   });
 
   calendar.show();

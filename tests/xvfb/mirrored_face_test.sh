@@ -34,7 +34,8 @@ expect '^date 2000-01-09$' mousemove $((grid_x + grid_w * 13 / 14)) $((grid_y + 
 # The year in the locale's own digits, as its keyboard types them.
 start=$(lines)
 xdotool key shift+Tab
-settle
+wait_for "$start" '^focus cboYears$'
+start=$(lines)
 # xdotool reads the text in the locale's encoding. A character the
 # keyboard map lacks is typed through a key it maps for the moment: each
 # gets time for the window to learn the new map before the next.
