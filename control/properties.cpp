@@ -148,7 +148,7 @@ void MirtCtl::SelectDate(Date value) {
   const std::string_view name = PropertyOf(state_, state_.dateSelected).name;
   const int year = value.InRange() ? Year(value) : 0;
   if (year < kFirstListedYear || year > kLastListedYear) {
-    site_.MessageBox(Language().Translate(kMessageContext, kDateOutOfRangeMessage));
+    TellDateOutOfRange();
     site_.PropertyChanged(name);
     return;
   }
@@ -280,9 +280,12 @@ void MirtCtl::SetLanguageSource(const toolkit::LanguageSource* source) {
   languages_ = source;
   // Loaded again from the new source.
   languageName_.clear();
-  const bool wasLoaded = language_ != nullptr;
   language_.reset();
-  if (!FollowLanguage() && wasLoaded && view_ != nullptr) view_->ApplyLanguage();
+  FollowLanguage();
+}
+
+void MirtCtl::TellDateOutOfRange() {
+  site_.MessageBox(Language().Translate(kMessageContext, kDateOutOfRangeMessage));
 }
 
 const toolkit::Language& MirtCtl::Language() const {

@@ -7,7 +7,6 @@ namespace {
 
 using control::MirtCtl;
 using toolkit::Language;
-using toolkit::NameForm;
 
 // The names the option submenus' captions give a first-week rule.
 constexpr std::string_view kFirstWeekRules[] = {
@@ -28,27 +27,9 @@ std::size_t Index(int value) {
   return static_cast<std::size_t>(value - 1);
 }
 
-std::string CalendarTypeName(const Language& language, int value) {
-  return language.Translate(control::kOptionNamesContext,
-                            control::kCalendarTypeNames[Index(value)]);
-}
-
-std::string WeekdayName(const Language& language, int value) {
-  return language.WeekdayName(value, NameForm::Long);
-}
-
-std::string MonthName(const Language& language, int value) {
-  return language.MonthName(value, NameForm::Long);
-}
-
 // The first month's item carries a blank after its name.
 std::string MonthItem(const Language& language, int value) {
-  return MonthName(language, value) + (value == 1 ? " " : "");
-}
-
-// Digits and letters that read alike in every language.
-std::string FiscalMonthLengthName(const Language&, int value) {
-  return std::string(control::kFiscalMonthLengthNames[Index(value)]);
+  return control::MonthName(language, value) + (value == 1 ? " " : "");
 }
 
 std::string FirstWeekRule(const Language& language, int value) {
@@ -65,21 +46,21 @@ const std::array<OptionSubmenu, 5> kOptionSubmenus = {{
     {"mnuCTYP", ORVANTA_TRANSLATABLE("ContextMenu", "Calendar Type"),
      //: %1 is the calendar type in force
      ORVANTA_TRANSLATABLE("ContextMenu", "CalendarType is %1"),
-     static_cast<int>(std::size(control::kCalendarTypeNames)), &CalendarTypeName, &CalendarTypeName,
-     &MirtCtl::CalendarType},
+     static_cast<int>(std::size(control::kCalendarTypeNames)), &control::CalendarTypeName,
+     &control::CalendarTypeName, &MirtCtl::CalendarType},
     {"mnuFDOW", ORVANTA_TRANSLATABLE("ContextMenu", "First Day Of Week"),
      //: %1 is the weekday the weeks begin with
-     ORVANTA_TRANSLATABLE("ContextMenu", "FirstDayOfWeek is %1"), 7, &WeekdayName, &WeekdayName,
-     &MirtCtl::FirstDayOfWeek},
+     ORVANTA_TRANSLATABLE("ContextMenu", "FirstDayOfWeek is %1"), 7, &control::WeekdayName,
+     &control::WeekdayName, &MirtCtl::FirstDayOfWeek},
     {"mnuFMOY", ORVANTA_TRANSLATABLE("ContextMenu", "First Month Of Year"),
      //: %1 is the month the year begins with
-     ORVANTA_TRANSLATABLE("ContextMenu", "FirstMonthOfYear is %1"), 12, &MonthName, &MonthItem,
-     &MirtCtl::FirstMonthOfYear},
+     ORVANTA_TRANSLATABLE("ContextMenu", "FirstMonthOfYear is %1"), 12, &control::MonthName,
+     &MonthItem, &MirtCtl::FirstMonthOfYear},
     {"mnuLOFM", ORVANTA_TRANSLATABLE("ContextMenu", "Length Of Fiscal Months"),
      //: %1 is the fiscal month layout (4-4-5, 13x4, ...)
      ORVANTA_TRANSLATABLE("ContextMenu", "LengthOfFiscalMonth is %1"),
-     static_cast<int>(std::size(control::kFiscalMonthLengthNames)), &FiscalMonthLengthName,
-     &FiscalMonthLengthName, &MirtCtl::LengthOfFiscalMonth},
+     static_cast<int>(std::size(control::kFiscalMonthLengthNames)), &control::FiscalMonthLengthName,
+     &control::FiscalMonthLengthName, &MirtCtl::LengthOfFiscalMonth},
     {"mnuFWIY", ORVANTA_TRANSLATABLE("ContextMenu", "First Week In Year"),
      //: %1 is the rule for the year's first week
      ORVANTA_TRANSLATABLE("ContextMenu", "FirstWeekInYear is %1"),

@@ -71,19 +71,6 @@ std::size_t Index(int value) {
   return static_cast<std::size_t>(value - 1);
 }
 
-std::string CalendarTypeEntry(const Language& language, int value) {
-  return language.Translate(control::kOptionNamesContext,
-                            control::kCalendarTypeNames[Index(value)]);
-}
-std::string WeekdayEntry(const Language& language, int value) {
-  return language.WeekdayName(value, toolkit::NameForm::Long);
-}
-std::string MonthEntry(const Language& language, int value) {
-  return language.MonthName(value, toolkit::NameForm::Long);
-}
-std::string FiscalMonthLengthEntry(const Language&, int value) {
-  return std::string(control::kFiscalMonthLengthNames[Index(value)]);
-}
 std::string FirstWeekEntry(const Language& language, int value) {
   return language.Translate(kPageContext, kFirstWeekEntries[Index(value)]);
 }
@@ -110,14 +97,14 @@ constexpr ListLayout kLists[OptionsPage::kListCount] = {
     {"CalendarType",
      {90, 360, 2055, 315},
      Count(control::kCalendarTypeNames),
-     &CalendarTypeEntry,
+     &control::CalendarTypeName,
      true},
-    {"FirstDayOfWeek", {60, 982, 2055, 315}, Count(kWeekdayNames), &WeekdayEntry, true},
-    {"FirstMonthOfYear", {60, 1634, 2055, 315}, Count(kMonthNames), &MonthEntry, true},
+    {"FirstDayOfWeek", {60, 982, 2055, 315}, Count(kWeekdayNames), &control::WeekdayName, true},
+    {"FirstMonthOfYear", {60, 1634, 2055, 315}, Count(kMonthNames), &control::MonthName, true},
     {"LengthOfFiscalMonth",
      {60, 2286, 2055, 315},
      Count(control::kFiscalMonthLengthNames),
-     &FiscalMonthLengthEntry,
+     &control::FiscalMonthLengthName,
      true},
     {"FirstWeekInYear", {60, 2940, 2055, 315}, Count(kFirstWeekEntries), &FirstWeekEntry, true},
     {"ContextMenu", {2370, 1380, 2055, 315}, Count(kContextMenuEntries), &ContextMenuEntry, false},

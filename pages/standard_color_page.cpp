@@ -33,7 +33,7 @@ std::vector<ColourProperty> ColourProperties(control::MirtCtl& control) {
 SchemeSwitch ColorSchemeSwitch(control::MirtCtl& control) {
   constexpr auto kSystem = static_cast<std::int16_t>(control::ColorSchemeKind::System);
   constexpr auto kClassic = static_cast<std::int16_t>(control::ColorSchemeKind::Classic);
-  return {[&control] { return control.ColorScheme() == kSystem; },
+  return {[&control] { return control.SystemColoursInForce(); },
           [&control](bool on) { control.SetColorScheme(on ? kSystem : kClassic); }};
 }
 

@@ -31,10 +31,6 @@ DayColours ReadDayColours(const control::MirtCtl& control) {
           control.EvenForeColor(),  control.BriteBackColor(), control.DullBackColor()};
 }
 
-bool SystemScheme(const control::MirtCtl& control) {
-  return control.ColorScheme() == static_cast<int>(control::ColorSchemeKind::System);
-}
-
 struct CellColours {
   toolkit::Colour fore;
   toolkit::Colour back;
@@ -99,7 +95,7 @@ void CalendarView::RefreshGrid(bool recompute) {
     const DayColours colours = ReadDayColours(control_);
     const bool regular = settings.calendarType == CalendarType::Regular;
     const bool hilite = control_.HiliteHolidays();
-    const bool system = SystemScheme(control_);
+    const bool system = control_.SystemColoursInForce();
     const toolkit::Language& language = control_.Language();
     const HolidayCalendar& holidays = control_.State().holidayCalendar;
     const Date selected = control_.DateSelected();

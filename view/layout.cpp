@@ -111,7 +111,7 @@ void CalendarView::ApplyColorScheme() {
 
 // Under the System scheme the heading is drawn as a button is.
 void CalendarView::ColourHeading(toolkit::Grid& grid) const {
-  const bool system = control_.ColorScheme() == static_cast<int>(control::ColorSchemeKind::System);
+  const bool system = control_.SystemColoursInForce();
   grid.SetCellForeColor(system ? toolkit::system_colour::kButtonText : control_.HeadForeColor());
   grid.SetCellBackColor(system ? toolkit::system_colour::kButtonFace : control_.HeadBackColor());
 }

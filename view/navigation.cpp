@@ -242,7 +242,7 @@ void CalendarView::CboYearsClick() {
 // Only digits (Latin or the language's own) and Backspace reach the text;
 // Enter applies what was typed.
 void CalendarView::CboYearsKeyPress(int& keyAscii) {
-  if (keyAscii == toolkit::kAsciiBackspace || (keyAscii >= '0' && keyAscii <= '9')) return;
+  if (keyAscii == toolkit::kAsciiBackspace) return;
   if (keyAscii > 0 && control_.Language().DigitValue(static_cast<char32_t>(keyAscii)) >= 0) return;
   if (keyAscii == toolkit::kAsciiEnter) {
     ApplyTypedYear();
@@ -269,8 +269,7 @@ void CalendarView::CboYearsChange() {
 void CalendarView::ApplyTypedYear() {
   const long typed = TypedYear();
   if (typed < kFirstListableYear || typed > kLastListableYear) {
-    control_.Site().MessageBox(
-        control_.Language().Translate(control::kMessageContext, control::kDateOutOfRangeMessage));
+    control_.TellDateOutOfRange();
     RestoreYearBox();
     return;
   }

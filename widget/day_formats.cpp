@@ -23,11 +23,9 @@ namespace widget {
 void DayFormats::Attach(toolkit::qt::QtGrid& grid, const control::MirtCtl& control) {
   grid_ = &grid;
   const int cols = grid.Cols();
-  // The cells show the first cell's date plus their place, whatever month
-  // the selected date has moved to since the last redraw.
   grid.cellFormat = [this, &control, cols](int row, int col) {
     if (formats_.isEmpty()) return static_cast<const QTextCharFormat*>(nullptr);
-    return Find(ToQDate(control.State().firstCellDate).addDays(row * cols + col));
+    return Find(DayGridCellDate(control.State().firstCellDate, cols, row, col));
   };
 }
 

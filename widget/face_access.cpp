@@ -55,10 +55,8 @@ void PrepareFaceAccess(assembly::qt::QtPlacedControl& placed) {
 
   if (toolkit::qt::QtGrid* grid = backend.FindGrid("CalGrid")) {
     const int cols = grid->Cols();
-    // A cell shows the first cell's date plus its place, whatever month
-    // the selected date has moved to since the last redraw.
     const auto cellDate = [&control, cols](int row, int col) {
-      return ToQDate(control.State().firstCellDate).addDays(row * cols + col);
+      return DayGridCellDate(control.State().firstCellDate, cols, row, col);
     };
     // Dates are read in the language the face shows: the host's Locale,
     // else the widget's own locale.

@@ -31,6 +31,12 @@ bool IsValidDate(const QDate& date);
 QDate ToQDate(Date date);
 // A QDate, or a QDateTime when the date has a time of day.
 QVariant ToQDateValue(Date date);
+// The day a cell of the day grid (cols wide) shows: the first cell's date
+// plus the cell's place, whatever month the selected date has moved to
+// since the last redraw.
+inline QDate DayGridCellDate(Date firstCellDate, int cols, int row, int col) {
+  return ToQDate(firstCellDate).addDays(row * cols + col);
+}
 
 // Weekdays between Qt's numbering (Monday = 1 .. Sunday = 7) and the
 // automation's (Sunday = 1 .. Saturday = 7). A Qt value outside 1..7 gives

@@ -20,6 +20,7 @@
 #include "date_argument.h"
 #include "tool_languages.h"
 #include "toolkit/headless/headless_backend.h"
+#include "utf8.h"
 #include "view/calendar_view.h"
 #include "view/layout_rules.h"
 
@@ -111,15 +112,10 @@ std::pair<std::string, int> LeadingColumns(std::string_view text, int columns) {
   std::size_t end = 0;
   int used = 0;
   while (end < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[end]);
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    char32_t code = length == 1 ? lead : lead & (0x3F >> (length - 1));
-    for (std::size_t i = 1; i < length && end + i < text.size(); ++i) {
-      code = code << 6 | (static_cast<unsigned char>(text[end + i]) & 0x3F);
-    }
+    const auto [code, length] = FirstCharacter(text.substr(end));
     if (used + Columns(code) > columns) break;
     used += Columns(code);
-    end = std::min(text.size(), end + length);
+    end += length;
   }
   return {std::string(text.substr(0, end)), used};
 }

@@ -352,19 +352,18 @@ void QtGrid::Paint(QPainter& painter, bool focused) {
       QColor fill = current    ? palette.color(QPalette::Highlight)
                     : disabled ? palette.color(QPalette::Disabled, disabledBack)
                                : PaintedColour(cell.backColor, palette);
+      // A brush the cell's own colour shows through is laid over it.
+      std::optional<QBrush> overlay;
       if (formatColours && format->hasProperty(QTextFormat::BackgroundBrush)) {
         const QBrush background = format->background();
         if (background.style() == Qt::SolidPattern && background.isOpaque()) {
           fill = background.color();
-          painter.fillRect(rect, fill);
         } else {
-          // Over the cell's own colour, which the brush lets through.
-          painter.fillRect(rect, fill);
-          painter.fillRect(rect, background);
+          overlay = background;
         }
-      } else {
-        painter.fillRect(rect, fill);
       }
+      painter.fillRect(rect, fill);
+      if (overlay) painter.fillRect(rect, *overlay);
       painter.fillRect(QRect(rect.right(), top, 1, height), lineColour);
       painter.fillRect(QRect(left, rect.bottom(), width, 1), lineColour);
       if (!cell.text.empty()) {
@@ -506,6 +505,14 @@ void QtGrid::MouseRelease(QMouseEvent& event) {
 // The arrow keys move the current cell. The paging keys and plus and minus
 // act on their release but are taken on their press too, so that a
 // scrolling parent does not page as well; other keys go on to the parent.
+// An arrow means the way it points on the screen: right to left, Left
+// leads to the next column.
+int QtGrid::OnScreen(int keyCode) const {
+  if (!RightToLeft()) return keyCode;
+  if (keyCode == kKeyLeft) return kKeyRight;
+  return keyCode == kKeyRight ? kKeyLeft : keyCode;
+}
+
 void QtGrid::KeyPress(QKeyEvent& event) {
   int code = 0;
   switch (event.key()) {
@@ -525,25 +532,21 @@ void QtGrid::KeyPress(QKeyEvent& event) {
       code = kKeyDown;
       break;
     case Qt::Key_Left:
-      code = RightToLeft() ? kKeyRight : kKeyLeft;
+      code = kKeyLeft;
       break;
     case Qt::Key_Right:
-      code = RightToLeft() ? kKeyLeft : kKeyRight;
+      code = kKeyRight;
       break;
     default:
       event.ignore();
       return;
   }
   event.accept();
-  MoveByArrow(code);
+  MoveByArrow(OnScreen(code));
 }
 
 void QtGrid::KeyRelease(QKeyEvent& event) {
-  int code = VirtualKey(event);
-  // An arrow means the way it points on the screen.
-  if (RightToLeft() && (code == kKeyLeft || code == kKeyRight)) {
-    code = code == kKeyLeft ? kKeyRight : kKeyLeft;
-  }
+  const int code = OnScreen(VirtualKey(event));
   if (code == 0) {
     event.ignore();
     return;

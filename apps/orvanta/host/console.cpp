@@ -7,6 +7,7 @@
 
 #include "../argument_scanner.h"
 #include "../command.h"
+#include "../utf8.h"
 #include "apps/common/form_file.h"
 #include "apps/common/json_text.h"
 #include "apps/common/json_writer.h"
@@ -116,22 +117,6 @@ void WriteList(common::JsonWriter& json, const toolkit::ComboBox& list) {
 }
 
 // The year list, with the first and last year it holds (null when empty).
-// The code point that text starts with and its length in bytes: a digit of
-// another script is typed as one key. A byte that starts no UTF-8 sequence
-// is a key of its own.
-std::pair<int, std::size_t> FirstCharacter(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  if (length == 1 || text.size() < length) return {lead, 1};
-  int code = lead & (0x3F >> (length - 1));
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return {lead, 1};
-    code = code << 6 | (byte(i) & 0x3F);
-  }
-  return {code, length};
-}
-
 void WriteYearList(common::JsonWriter& json, const view::CalendarView& view) {
   const auto years = view.ListedYears();
   json.BeginObject();
@@ -429,7 +414,9 @@ void Console::TypeYear(std::string_view text) {
   auto& box = *placed_->backend->FindComboBox("cboYears");
   box.UserSelectAll();
   while (!text.empty()) {
-    auto [key, length] = FirstCharacter(text);
+    // A digit of another script is typed as one key.
+    auto [code, length] = FirstCharacter(text);
+    int key = static_cast<int>(code);
     if (text.starts_with("{enter}")) {
       key = toolkit::kAsciiEnter;
       length = 7;

@@ -139,6 +139,8 @@ class MirtCtl {
   void SetEventSink(MirtCtlEvents* events) { events_ = events; }
   // Where the control finds a language for a locale name; without one it
   // keeps its own English text whatever Locale says. Outlives the control.
+  // Set before a view is attached: the view is made in the language it
+  // loads.
   void SetLanguageSource(const toolkit::LanguageSource* source);
   // The locale of the host's surroundings (a widget's own locale), which
   // the control follows while Locale is empty. Never saved.
@@ -215,6 +217,10 @@ class MirtCtl {
     return static_cast<std::int16_t>(NumberValue(state_.colorScheme));
   }
   void SetColorScheme(std::int16_t value) { SetNumber(state_.colorScheme, value); }
+  // Whether the face takes its colours from the host's palette.
+  bool SystemColoursInForce() const {
+    return ColorScheme() == static_cast<std::int16_t>(ColorSchemeKind::System);
+  }
   const std::string& Locale() const { return state_.locale; }
   void SetLocale(std::string value) { SetLocaleName(std::move(value)); }
   bool Enabled() const;
@@ -254,6 +260,8 @@ class MirtCtl {
     state_.previousCol = col;
   }
   toolkit::ControlSite& Site() { return site_; }
+  // The message box saying a date is out of range, in the face's language.
+  void TellDateOutOfRange();
   // The names, digits, direction and captions the face shows: those of
   // Locale, else of the ambient locale, else the control's own English.
   const toolkit::Language& Language() const;

@@ -5,6 +5,8 @@
 // the captions naming a value leave out.
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "toolkit/language.h"
@@ -20,5 +22,22 @@ inline constexpr std::string_view kCalendarTypeNames[] = {
 // In the order of the fiscal month length values, which the menu and the
 // Options page list.
 inline constexpr std::string_view kFiscalMonthLengthNames[] = {"4-4-5", "13x4", "4-5-4", "5-4-4"};
+
+// The name of an option's value (from 1) in a language, as the menu's
+// captions and items and the Options page's lists show it.
+inline std::string CalendarTypeName(const toolkit::Language& language, int value) {
+  return language.Translate(kOptionNamesContext,
+                            kCalendarTypeNames[static_cast<std::size_t>(value - 1)]);
+}
+inline std::string WeekdayName(const toolkit::Language& language, int value) {
+  return language.WeekdayName(value, toolkit::NameForm::Long);
+}
+inline std::string MonthName(const toolkit::Language& language, int value) {
+  return language.MonthName(value, toolkit::NameForm::Long);
+}
+// Digits and letters that read alike in every language.
+inline std::string FiscalMonthLengthName(const toolkit::Language&, int value) {
+  return std::string(kFiscalMonthLengthNames[static_cast<std::size_t>(value - 1)]);
+}
 
 }  // namespace orvanta::control

@@ -198,6 +198,7 @@ class QtGrid final : public QtWidget<GridBase> {
   void Paint(QPainter& painter, bool focused);
   void MousePress(QMouseEvent& event);
   void MouseRelease(QMouseEvent& event);
+  int OnScreen(int keyCode) const;
   void KeyPress(QKeyEvent& event);
   void KeyRelease(QKeyEvent& event);
   void WheelTurn(QWheelEvent& event);
