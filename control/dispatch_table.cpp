@@ -129,8 +129,8 @@ constexpr Entry StatisticRun(std::int32_t firstDispId, std::size_t count) {
 }
 
 constexpr Entry ReadOnly(std::string_view name, std::int32_t dispId, std::string_view type,
-                         MemberCall get) {
-  return {EntryKind::ReadOnly, name, dispId, type, get, {}, {}, 1};
+                         MemberCall get, std::string_view helpString = "") {
+  return {EntryKind::ReadOnly, name, dispId, type, get, {}, helpString, 1};
 }
 
 constexpr Entry Method(std::string_view name, std::int32_t dispId, std::string_view type,
@@ -162,6 +162,14 @@ constexpr Entry kEntries[] = {
     Method("AddWorkDays", 0x4F560004, "Date", CallAddWorkDays, kAddWorkDaysParameters,
            "Returns the date Days work days after Date (before it when Days is negative), "
            "keeping the time of day."),
+    ReadWriteRun(3),
+    ReadOnly("SelectionStart", 0x4F560008, "Date", Get<&MirtCtl::SelectionStart>,
+             "Returns the first selected date."),
+    ReadOnly("SelectionEnd", 0x4F560009, "Date", Get<&MirtCtl::SelectionEnd>,
+             "Returns the last selected date."),
+    ReadOnly("SelectionWorkDays", 0x4F56000A, "Long", Get<&MirtCtl::SelectionWorkDays>,
+             "Returns the number of work days from SelectionStart to SelectionEnd, both "
+             "included."),
 };
 
 // A read-write property becomes its put and then its get.
@@ -202,7 +210,8 @@ std::vector<MemberInfo> ExpandEntries() {
         }
         break;
       case EntryKind::ReadOnly:
-        members.push_back({e.name, e.dispId, MemberKind::PropGet, e.type, "", true, {}, e.call});
+        members.push_back(
+            {e.name, e.dispId, MemberKind::PropGet, e.type, e.helpString, true, {}, e.call});
         break;
       case EntryKind::Method:
         members.push_back({e.name, e.dispId, MemberKind::Method, e.type, e.helpString, true,
@@ -228,6 +237,7 @@ constexpr EventInfo kEvents[] = {
     {"NewDateSelected", 1, kNewDateSelectedArguments},
     {"NewShowDateStatistics", 2, kNewShowDateStatisticsArguments},
     {"NewOptions", 3, {}},
+    {"SelectionChanged", 4, {}},
 };
 
 constexpr EnumMemberInfo kCalendarTypes[] = {{"Fiscal", 1}, {"Regular", 2}};
@@ -252,6 +262,9 @@ constexpr EnumMemberInfo kFirstWeeksInYear[] = {
 constexpr EnumMemberInfo kContextMenus[] = {
     {"None", 1}, {"Holidays_Only", 2}, {"Options_Only", 3}, {"Both", 4}};
 
+constexpr EnumMemberInfo kSelectionModes[] = {
+    {"SingleDate", 1}, {"DateRange", 2}, {"Week", 3}, {"Month", 4}, {"Quarter", 5}};
+
 constexpr EnumInfo kEnums[] = {
     {"mirtCalendarType", kCalendarTypes},
     {"mirtFirstDayOfWeek", kFirstDaysOfWeek},
@@ -259,6 +272,7 @@ constexpr EnumInfo kEnums[] = {
     {"mirtLengthOfFiscalMonth", kLengthsOfFiscalMonth},
     {"mirtFirstWeekInYear", kFirstWeeksInYear},
     {"mirtContextMenu", kContextMenus},
+    {"mirtSelectionMode", kSelectionModes},
 };
 
 // --- Look-up.

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "control/property_table.h"
+#include "orvanta/engine/date.h"
 #include "orvanta/engine/statistics.h"
 
 namespace orvanta::control {
@@ -30,25 +31,33 @@ CalendarSettings MirtCtl::Settings() const {
   return settings;
 }
 
-void MirtCtl::GetDateStatistics(Date d, bool clicked) {
+void MirtCtl::GetDateStatistics(Date d, bool clicked, SelectionMove move) {
+  if (!WithinLimits(d)) {
+    throw DateRangeError("Date " + ToIsoString(d) + " is outside MinimumDate..MaximumDate");
+  }
   // Computed before anything is stored, so that a date-range error leaves
   // the control as it was.
   const StatisticsResult result = ComputeStatistics(d, Settings());
+  const DateSpan before{state_.selectionStart, state_.selectionEnd};
   state_.dateSelected = d;
   state_.statistics = result.statistics;
   state_.priorMonths = result.priorMonths;
   state_.laterMonths = result.laterMonths;
+  UpdateSelection(move);
   if (state_.ready && events_ != nullptr) {
     bool wasClicked = clicked;
     events_->NewDateSelected(wasClicked);
+    RaiseSelectionChanged(before);
   }
 }
 
+// Options changed under the date: a range keeps its anchor.
 void MirtCtl::StoreStatistics() {
   const StatisticsResult result = ComputeStatistics(state_.dateSelected, Settings());
   state_.statistics = result.statistics;
   state_.priorMonths = result.priorMonths;
   state_.laterMonths = result.laterMonths;
+  UpdateSelection(SelectionMove::MoveFarEnd);
 }
 
 void MirtCtl::RaiseNewOptions() {

@@ -12,6 +12,7 @@
 
 #include "control/mirt_ctl.h"
 #include "control/property_table.h"
+#include "orvanta/engine/date.h"
 #include "orvanta/engine/date_operations.h"
 #include "orvanta/engine/holiday_calendar.h"
 #include "orvanta/engine/statistics.h"
@@ -81,10 +82,14 @@ struct Selection {
   engine::DateStatistics statistics;
   MonthOffsets priorMonths;
   MonthOffsets laterMonths;
+  Date anchor;
+  Date start;
+  Date end;
 };
 
 Selection Keep(const ControlState& state) {
-  return {state.dateSelected, state.statistics, state.priorMonths, state.laterMonths};
+  return {state.dateSelected,    state.statistics,     state.priorMonths, state.laterMonths,
+          state.selectionAnchor, state.selectionStart, state.selectionEnd};
 }
 
 void PutBack(ControlState& state, const Selection& kept) {
@@ -92,6 +97,14 @@ void PutBack(ControlState& state, const Selection& kept) {
   state.statistics = kept.statistics;
   state.priorMonths = kept.priorMonths;
   state.laterMonths = kept.laterMonths;
+  state.selectionAnchor = kept.anchor;
+  state.selectionStart = kept.start;
+  state.selectionEnd = kept.end;
+}
+
+// A day outside the date limits, refused as a setter's value.
+[[noreturn]] void RefuseOutsideLimits(Date d) {
+  throw DateRangeError("Date " + ToIsoString(d) + " is outside MinimumDate..MaximumDate");
 }
 
 }  // namespace
@@ -144,13 +157,17 @@ void MirtCtl::Recompute(bool heading, std::int16_t* option, std::int16_t oldValu
 // --- The selected date: moved into the listed years, kept when its statistics
 // leave the valid dates.
 
-void MirtCtl::SelectDate(Date value) {
+void MirtCtl::SelectDate(Date value, SelectionMove move) {
   const std::string_view name = PropertyOf(state_, state_.dateSelected).name;
   const int year = value.InRange() ? Year(value) : 0;
   if (year < kFirstListedYear || year > kLastListedYear) {
     TellDateOutOfRange();
     site_.PropertyChanged(name);
     return;
+  }
+  if (!WithinLimits(value)) {
+    site_.PropertyChanged(name);
+    RefuseOutsideLimits(value);
   }
   const std::optional<std::pair<int, int>> listed =
       view_ != nullptr ? view_->ListedYears() : std::nullopt;
@@ -165,7 +182,7 @@ void MirtCtl::SelectDate(Date value) {
       view_->LoadYearList(year, NumberValue(state_.yearSpan));
       yearsMoved = true;
     }
-    GetDateStatistics(value);
+    GetDateStatistics(value, false, move);
     if (state_.ready && !state_.gridBusy && view_ != nullptr) view_->RefreshGrid(false);
   } catch (const DateRangeError&) {
     PutBack(state_, kept);
@@ -203,6 +220,7 @@ void MirtCtl::SetNumber(std::int16_t& field, std::int32_t value) {
   if ((property.effects & effect::kColours) != 0 && view_ != nullptr && !readingProperties_) {
     view_->ApplyColorScheme();
   }
+  if ((property.effects & effect::kSelection) != 0) SelectionModeChanged();
   if ((property.effects & effect::kMonthLists) != 0 && !readingProperties_) {
     try {
       StoreStatistics();
@@ -304,6 +322,122 @@ bool MirtCtl::FollowLanguage() {
   // A read of saved properties has the view follow once, at its end.
   if (view_ != nullptr && !readingProperties_) view_->ApplyLanguage();
   return true;
+}
+
+// --- The selection: the date, a range or the period holding the date.
+
+void MirtCtl::UpdateSelection(SelectionMove move) {
+  const Date selected = state_.dateSelected;
+  const ::orvanta::SelectionMode mode = SelectionModeInForce();
+  if (mode != ::orvanta::SelectionMode::DateRange || move == SelectionMove::Collapse) {
+    state_.selectionAnchor = selected;
+  }
+  DateSpan span{selected, selected};
+  if (mode == ::orvanta::SelectionMode::DateRange) {
+    span = {std::min(state_.selectionAnchor, selected), std::max(state_.selectionAnchor, selected)};
+  } else if (mode != ::orvanta::SelectionMode::SingleDate) {
+    span = PeriodSpan(state_.statistics, mode);
+  }
+  state_.selectionStart = span.first;
+  state_.selectionEnd = span.last;
+}
+
+void MirtCtl::RaiseSelectionChanged(const DateSpan& before) {
+  if (!state_.ready || events_ == nullptr) return;
+  if (SelectionModeInForce() == ::orvanta::SelectionMode::SingleDate) return;
+  if (before == DateSpan{state_.selectionStart, state_.selectionEnd}) return;
+  events_->SelectionChanged();
+}
+
+void MirtCtl::SelectionModeChanged() {
+  if (readingProperties_) return;
+  const DateSpan before{state_.selectionStart, state_.selectionEnd};
+  UpdateSelection(SelectionMove::Collapse);
+  if (state_.ready && view_ != nullptr) view_->RefreshGrid(false);
+  RaiseSelectionChanged(before);
+}
+
+std::int32_t MirtCtl::SelectionWorkDays() const {
+  Date start = state_.selectionStart;
+  Date end = state_.selectionEnd;
+  return WorkDaysBetween(start, end);
+}
+
+void MirtCtl::SelectRange(Date anchor, Date farEnd) {
+  if (SelectionModeInForce() != ::orvanta::SelectionMode::DateRange) {
+    throw DateRangeError("A range is selected only while SelectionMode is DateRange");
+  }
+  for (const Date end : {anchor, farEnd}) {
+    const int year = end.InRange() ? Year(end) : 0;
+    if (year < kFirstListedYear || year > kLastListedYear) {
+      throw DateRangeError("Date " + ToIsoString(end) + " is outside the years " +
+                           std::to_string(kFirstListedYear) + ".." +
+                           std::to_string(kLastListedYear));
+    }
+    if (!WithinLimits(end)) RefuseOutsideLimits(end);
+  }
+  // The anchor's own figures must fit too, so that it can be selected alone.
+  static_cast<void>(ComputeStatistics(anchor, Settings()));
+  const Date keptAnchor = state_.selectionAnchor;
+  state_.selectionAnchor = anchor;
+  try {
+    SelectDate(farEnd, SelectionMove::MoveFarEnd);
+  } catch (const DateRangeError&) {
+    state_.selectionAnchor = keptAnchor;
+    throw;
+  }
+}
+
+// --- The date limits, kept as whole days.
+
+bool MirtCtl::WithinLimits(Date d) const {
+  const Date day = d.Midnight();
+  return (!state_.minimumDate || *state_.minimumDate <= day) &&
+         (!state_.maximumDate || day <= *state_.maximumDate);
+}
+
+Date MirtCtl::IntoLimits(Date d) const {
+  if (state_.minimumDate && d.Midnight() < *state_.minimumDate) return *state_.minimumDate;
+  if (state_.maximumDate && *state_.maximumDate < d.Midnight()) return *state_.maximumDate;
+  return d;
+}
+
+void MirtCtl::SetDateLimit(std::optional<Date>& field, std::optional<Date> value) {
+  const bool minimum = &field == &state_.minimumDate;
+  std::optional<Date>& other = minimum ? state_.maximumDate : state_.minimumDate;
+  const std::optional<Date> keptField = field;
+  const std::optional<Date> keptOther = other;
+  if (value) value = value->Midnight();
+  // A limit past the other one takes the other along, as a pair of limits
+  // never crosses.
+  const bool crosses = value && other && (minimum ? *other < *value : *value < *other);
+  if (crosses) other = value;
+  const PropertyInfo& property = *FindReadWriteProperty(minimum ? "MinimumDate" : "MaximumDate");
+  const bool changed = Assign(property, field, value);
+  if (crosses) {
+    site_.PropertyChanged(FindReadWriteProperty(minimum ? "MaximumDate" : "MinimumDate")->name);
+  }
+  if (!changed || readingProperties_) {
+    // A read selects the limited date once, at its end.
+    if (readingProperties_) state_.dateSelected = IntoLimits(state_.dateSelected);
+    return;
+  }
+  try {
+    if (!WithinLimits(state_.dateSelected)) SelectDate(IntoLimits(state_.dateSelected));
+  } catch (const DateRangeError&) {
+    field = keptField;
+    other = keptOther;
+    throw;
+  }
+  // The year list ends at the limits' years, and the page shows the days
+  // beyond them as outside it.
+  if (view_ != nullptr) {
+    {
+      const GridBusyGuard busy(*this);
+      ReloadYearList();
+    }
+    if (state_.ready) view_->RefreshGrid(false);
+  }
 }
 
 // --- Methods

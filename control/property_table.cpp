@@ -334,6 +334,45 @@ const std::array kProperties = {
          .putOnlyChanged = true,
          .designDefault = Text(""),
          .field = {.text = &S::locale}}),
+    // Saved only when not SingleDate, so that older forms load as they did.
+    With<&C::SelectionMode, &C::SetSelectionMode>(
+        {.name = "SelectionMode",
+         .dispId = 0x4F560007,
+         .typeName = "mirtSelectionMode",
+         .valueType = ValueType::Long,
+         .browsable = kHidden,
+         .helpString = "Sets/Gets what a click selects: 1 the date, 2 a range of dates, 3 its "
+                       "week, 4 its month or period, 5 its quarter.",
+         .lowest = 1,
+         .highest = 5,
+         .repair = Repair::KeepOld,
+         .fallback = 1,
+         .effects = kSelection,
+         .savedPlace = 25,
+         .savedDefault = Integer(1),
+         .putOnlyChanged = true,
+         .designDefault = Long(static_cast<std::int32_t>(SelectionMode::SingleDate)),
+         .field = {.number = &S::selectionMode}}),
+    // Empty by default: the listed years alone bound the dates. Saved only
+    // when set, as the day's ISO text.
+    With<&C::MinimumDate, &C::SetMinimumDate>(
+        {.name = "MinimumDate",
+         .dispId = 0x4F56000B,
+         .typeName = "Date",
+         .valueType = ValueType::Date,
+         .browsable = kHidden,
+         .helpString = "Sets/Gets the first date the user may select; empty for none.",
+         .savedPlace = 26,
+         .putOnlyChanged = true}),
+    With<&C::MaximumDate, &C::SetMaximumDate>(
+        {.name = "MaximumDate",
+         .dispId = 0x4F56000C,
+         .typeName = "Date",
+         .valueType = ValueType::Date,
+         .browsable = kHidden,
+         .helpString = "Sets/Gets the last date the user may select; empty for none.",
+         .savedPlace = 27,
+         .putOnlyChanged = true}),
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "control/mirt_ctl.h"
 #include "control/property_table.h"
+#include "orvanta/engine/date.h"
 #include "toolkit/rounding.h"
 
 namespace orvanta::control {
@@ -44,6 +45,17 @@ bool SavedBoolean(std::string_view key, const Variant& value) {
                      std::numeric_limits<std::int32_t>::max()) != 0;
 }
 
+// A form keeps a day as its ISO text ("2026-12-31"); no key, or an empty
+// text, is no date.
+Variant SavedDate(std::string_view key, const Variant& value) {
+  if (value.IsEmpty()) return value;
+  if (value.Type() != VariantType::String) WrongKind(key, "a date as text (YYYY-MM-DD)");
+  if (value.AsString().empty()) return {};
+  const std::optional<Date> day = ParseIsoDate(value.AsString());
+  if (!day) WrongKind(key, "a date from 0100-01-01 to 9999-12-31 (YYYY-MM-DD)");
+  return Variant(day->Midnight());
+}
+
 // The saved value as the property's getter gives its values (see
 // PropertyInfo::value), checked for its kind and range.
 Variant Converted(std::string_view key, const PropertyInfo& property, const Variant& value) {
@@ -66,7 +78,7 @@ Variant Converted(std::string_view key, const PropertyInfo& property, const Vari
       if (value.Type() != VariantType::String) WrongKind(key, "a text");
       return value;
     case ValueType::Date:
-      break;
+      return SavedDate(key, value);
   }
   throw std::logic_error("a saved property of a kind no form keeps");
 }
@@ -97,9 +109,11 @@ std::function<void()> SavedProperty::Reader(MirtCtl& control, const Variant& val
   return [&control, &info, converted] { info.assign(control, converted); };
 }
 
-// A form keeps a colour as the Long of the same bits.
+// A form keeps a colour as the Long of the same bits, a day as its ISO
+// text.
 Variant SavedProperty::Writer(const MirtCtl& control) const {
   const Variant value = property->value(control);
+  if (value.Type() == VariantType::Date) return Variant(ToIsoString(value.AsDate()));
   if (property->valueType != ValueType::Colour) return value;
   return Variant(static_cast<std::int32_t>(static_cast<std::uint32_t>(value.AsDouble())));
 }

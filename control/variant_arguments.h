@@ -92,6 +92,13 @@ inline Date Argument<Date>(const toolkit::Variant& value) {
   }
 }
 
+// A date limit: Empty for none, else a date as Date takes it.
+template <>
+inline std::optional<Date> Argument<std::optional<Date>>(const toolkit::Variant& value) {
+  if (value.IsEmpty()) return std::nullopt;
+  return Argument<Date>(value);
+}
+
 template <>
 inline std::string Argument<std::string>(const toolkit::Variant& value) {
   if (value.Type() != toolkit::VariantType::String) throw TypeMismatchError();
@@ -116,6 +123,9 @@ inline toolkit::Variant Result(Colour value) {
 inline toolkit::Variant Result(Date value) {
   return toolkit::Variant(value);
 }
+inline toolkit::Variant Result(std::optional<Date> value) {
+  return value ? toolkit::Variant(*value) : toolkit::Variant();
+}
 inline toolkit::Variant Result(const std::string& value) {
   return toolkit::Variant(value);
 }
@@ -136,6 +146,8 @@ T FromResult(const toolkit::Variant& value) {
     return static_cast<Colour>(value.AsDouble());
   } else if constexpr (std::is_same_v<T, Date>) {
     return value.AsDate();
+  } else if constexpr (std::is_same_v<T, std::optional<Date>>) {
+    return value.IsEmpty() ? std::nullopt : std::optional<Date>(value.AsDate());
   } else {
     return value.AsString();
   }

@@ -119,6 +119,10 @@ void GridBase::SetCellFramed(bool framed) {
   Assign(Current().framed, framed);
 }
 
+void GridBase::SetCellInSelection(bool inSelection) {
+  Assign(Current().inSelection, inSelection);
+}
+
 Twips GridBase::ColWidth(int col) const {
   CheckCol(col);
   return colWidths_[static_cast<std::size_t>(col)];

@@ -80,6 +80,15 @@ YearList YearListFor(int year, int span) {
   return list;
 }
 
+YearList YearListWithin(int year, int span, int lowest, int highest) {
+  if (lowest > highest) return YearListFor(year, span);
+  YearList list = YearListFor(std::clamp(year, lowest, highest), span);
+  list.first = std::max(list.first, lowest);
+  list.last = std::min(list.last, highest);
+  list.selected = std::clamp(year, list.first, list.last) - list.first;
+  return list;
+}
+
 long YearTextValue(std::string_view text) {
   constexpr long kBeyondAnyYear = 99999;
   std::size_t i = 0;

@@ -56,6 +56,8 @@ void CalendarView::WireEvents() {
   calGrid_->events.click = [this] { CalGridClick(); };
   calGrid_->events.keyUp = [this](const toolkit::KeyEvent& key) { CalGridKeyUp(key); };
   calGrid_->events.arrowPastEdge = [this](int keyCode) { CalGridArrowPastEdge(keyCode); };
+  calGrid_->events.dragOver = [this](int row, int col) { CalGridDragOver(row, col); };
+  weekGrid_->events.click = [this] { WeekGridClick(); };
   // The wheel pages over the days and their heading alike.
   const auto wheel = [this](const toolkit::WheelEvent& turn) { GridWheel(turn); };
   calGrid_->events.wheel = wheel;
@@ -74,7 +76,6 @@ void CalendarView::WireEvents() {
     mouseUp(mouse);
   };
   headGrid_->events.mouseUp = besideMouseUp;
-  // A click on the week column selects nothing.
   weekGrid_->events.mouseUp = besideMouseUp;
 }
 

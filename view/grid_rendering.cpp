@@ -7,6 +7,7 @@
 
 #include "orvanta/engine/date_operations.h"
 #include "redraw_pause.h"
+#include "selection_band.h"
 #include "view/calendar_lists.h"
 #include "view/calendar_view.h"
 #include "view/month_grid.h"
@@ -58,6 +59,25 @@ CellColours SystemColoursOf(int month, bool inPeriod, bool markedHoliday) {
 
 }  // namespace
 
+void CalendarView::PaintSelectionBand() {
+  const SelectionBand band(control_);
+  const MonthGrid monthGrid(control_.State().firstCellDate);
+  toolkit::Grid& grid = *calGrid_;
+  control::MirtCtl::GridBusyGuard busy(control_);
+  RedrawPause pause(grid);
+  const int row = grid.Row();
+  const int col = grid.Col();
+  for (int r = 0; r < kGridRows; ++r) {
+    grid.SetRow(r);
+    for (int c = 0; c < kGridCols; ++c) {
+      grid.SetCol(c);
+      grid.SetCellInSelection(band.Holds(monthGrid.DateOf({r, c})));
+    }
+  }
+  grid.SetRow(row);
+  grid.SetCol(col);
+}
+
 void CalendarView::LoadMonthList() {
   cboMonths_->Clear();
   int itemData = 1;
@@ -73,7 +93,7 @@ void CalendarView::RefreshGrid(bool recompute) {
   control::MirtCtl::GridBusyGuard busy(control_);
   if (recompute) {
     LoadMonthList();
-    control_.GetDateStatistics(control_.DateSelected());
+    control_.GetDateStatistics(control_.DateSelected(), false, control::SelectionMove::MoveFarEnd);
   }
 
   const CalendarSettings settings = control_.Settings();
@@ -99,6 +119,7 @@ void CalendarView::RefreshGrid(bool recompute) {
     const toolkit::Language& language = control_.Language();
     const HolidayCalendar& holidays = control_.State().holidayCalendar;
     const Date selected = control_.DateSelected();
+    const SelectionBand band(control_);
     const std::optional<Date> today =
         control_.ShowToday() ? std::optional(control_.TodayClock().Today()) : std::nullopt;
     for (int r = 0; r < kGridRows; ++r) {
@@ -107,7 +128,9 @@ void CalendarView::RefreshGrid(bool recompute) {
         grid.SetCol(c);
         const Date d = monthGrid.DateOf({r, c});
         const int month = Month(d);
-        const bool inPeriod = DateDiff(begin, d) >= 0 && DateDiff(d, end) >= 0;
+        // A day beyond the date limits looks like one outside the page.
+        const bool inPeriod =
+            DateDiff(begin, d) >= 0 && DateDiff(d, end) >= 0 && control_.WithinLimits(d);
         const bool markedHoliday = hilite && holidays.IsDateAHoliday(d);
         const CellColours cell =
             system ? SystemColoursOf(month, inPeriod, markedHoliday)
@@ -117,6 +140,7 @@ void CalendarView::RefreshGrid(bool recompute) {
         grid.SetCellFontItalic(markedHoliday);
         grid.SetText(language.Number(Day(d)));
         grid.SetCellFramed(today && DateDiff(d, *today) == 0);
+        grid.SetCellInSelection(band.Holds(d));
         if (DateDiff(d, selected) == 0) {
           control_.SetSelectedCell(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c));
         }

@@ -21,7 +21,11 @@
 namespace orvanta::view {
 
 void CalendarView::LoadYearList(int year, int span) {
-  const YearList list = YearListFor(year, std::max(span, 0));
+  const std::optional<Date> lowest = control_.MinimumDate();
+  const std::optional<Date> highest = control_.MaximumDate();
+  const YearList list =
+      YearListWithin(year, std::max(span, 0), lowest ? Year(*lowest) : kFirstListableYear,
+                     highest ? Year(*highest) : kLastListableYear);
   cboYears_->Clear();
   const toolkit::Language& language = control_.Language();
   for (int y = list.first; y <= list.last; ++y) cboYears_->AddItem(language.Number(y), y);
@@ -35,7 +39,7 @@ void CalendarView::LoadYearList(int year, int span) {
 // MakeValidDate lowers the day until the date exists (31 April gives 30
 // April). The callers redraw.
 void CalendarView::SelectDayMonthYear(int day, int month, int year) {
-  control_.GetDateStatistics(MakeValidDate(day, month, year));
+  control_.GetDateStatistics(control_.IntoLimits(MakeValidDate(day, month, year)));
 }
 
 // Month steps stop short of the first and last listed years across a year
@@ -67,6 +71,9 @@ bool CalendarView::SkipMonthOrYear(Direction direction, Unit unit) {
     }
   }
   if (target && (Year(*target) < listed->first || Year(*target) > listed->second)) target.reset();
+  // A step stops at a date limit, and one already there stays.
+  if (target) target = control_.IntoLimits(*target);
+  if (target && DateDiff(*target, control_.DateSelected()) == 0) target.reset();
   bool moved = false;
   if (target) {
     try {
@@ -166,7 +173,8 @@ void CalendarView::SelectShownPeriodEdge(bool last) {
   if (!state.ready || state.gridBusy || !shownPeriod_) return;
   // A step by whole days keeps the time of day, as the arrows' steps do.
   const Date selected = control_.DateSelected();
-  const int days = DateDiff(selected, last ? shownPeriod_->second : shownPeriod_->first);
+  const Date edge = control_.IntoLimits(last ? shownPeriod_->second : shownPeriod_->first);
+  const int days = DateDiff(selected, edge);
   if (days != 0) SelectAndRedraw(selected + days);
 }
 
@@ -209,9 +217,10 @@ bool CalendarView::ChooseFiscalPeriod(int entry) {
   const int to = FiscalPeriodOfEntry(entry, control_.FirstMonthOfYear(), entries);
   if (entries != periods || from < 1 || from > periods || to < 1 || to > periods) return false;
 
-  const Date target = control_.DateSelected() +
-                      FiscalChoiceDays(settings.lengthOfFiscalMonth, from, to, stats.WeekNumber,
-                                       stats.WeekOfMonth, stats.DaysInYear / 7);
+  const Date target =
+      control_.IntoLimits(control_.DateSelected() +
+                          FiscalChoiceDays(settings.lengthOfFiscalMonth, from, to, stats.WeekNumber,
+                                           stats.WeekOfMonth, stats.DaysInYear / 7));
   const int year = Year(target);
   const std::optional<std::pair<int, int>> listed = ListedYears();
   if (!listed || year < listed->first || year > listed->second) {
@@ -278,7 +287,8 @@ void CalendarView::ApplyTypedYear() {
   try {
     // Known good before the list changes, so that a refusal leaves it be.
     int day = Day(selected);
-    ComputeStatistics(MakeValidDate(day, Month(selected), year), control_.Settings());
+    ComputeStatistics(control_.IntoLimits(MakeValidDate(day, Month(selected), year)),
+                      control_.Settings());
   } catch (const DateRangeError&) {
     RestoreYearBox();
     return;

@@ -7,12 +7,24 @@
 // A click on another cell arrives as LeaveCell, EnterCell, Click: the enter
 // step already moves the date to the clicked day (NewDateSelected False),
 // and the click selects it again with the clicked flag (True) and redraws.
+//
+// In DateRange, Shift with a click or an arrow, and a drag, move the far
+// end of the range and keep its anchor; any other move selects one day.
+#include <algorithm>
+
 #include "orvanta/engine/date_operations.h"
 #include "redraw_pause.h"
 #include "view/calendar_view.h"
 #include "view/month_grid.h"
 
 namespace orvanta::view {
+
+control::SelectionMove CalendarView::MoveOfInput() const {
+  const bool shift = (calGrid_->InputModifiers() & toolkit::kShiftKey) != 0;
+  return shift && control_.SelectionModeInForce() == SelectionMode::DateRange
+             ? control::SelectionMove::MoveFarEnd
+             : control::SelectionMove::Collapse;
+}
 
 bool CalendarView::InListedYears(Date d) const {
   const std::optional<std::pair<int, int>> listed = ListedYears();
@@ -39,7 +51,8 @@ void CalendarView::CalGridEnterCell() {
   const Date d = control_.DateSelected() + days;
   if (InListedYears(d)) {
     try {
-      control_.GetDateStatistics(d);
+      control_.GetDateStatistics(d, false, MoveOfInput());
+      if (control_.SelectionModeInForce() != SelectionMode::SingleDate) PaintSelectionBand();
       return;
     } catch (const DateRangeError&) {
     }
@@ -74,13 +87,13 @@ void CalendarView::CalGridArrowPastEdge(int keyCode) {
     default:
       return;
   }
-  SelectAndRedraw(control_.DateSelected() + days);
+  SelectAndRedraw(control_.DateSelected() + days, MoveOfInput());
 }
 
-void CalendarView::SelectAndRedraw(Date d) {
+void CalendarView::SelectAndRedraw(Date d, control::SelectionMove move) {
   if (!InListedYears(d)) return;
   try {
-    control_.GetDateStatistics(d);
+    control_.GetDateStatistics(d, false, move);
   } catch (const DateRangeError&) {
     return;
   }
@@ -94,7 +107,58 @@ void CalendarView::CalGridClick() {
   const Date d = monthGrid.DateOf({calGrid_->Row(), calGrid_->Col()});
   if (!InListedYears(d)) return;
   try {
-    control_.GetDateStatistics(d, true);
+    control_.GetDateStatistics(d, true, MoveOfInput());
+  } catch (const DateRangeError&) {
+    return;
+  }
+  RefreshGrid(false);
+}
+
+// A drag carries the far end of a range over the page, which stays; the
+// current cell follows the mouse. Other modes take no drag.
+void CalendarView::CalGridDragOver(int row, int col) {
+  if (control_.State().gridBusy) return;
+  if (control_.SelectionModeInForce() != SelectionMode::DateRange) return;
+  const Date d = MonthGrid(control_.State().firstCellDate).DateOf({row, col});
+  if (!InListedYears(d)) return;
+  try {
+    control_.GetDateStatistics(d, false, control::SelectionMove::MoveFarEnd);
+  } catch (const DateRangeError&) {
+    return;
+  }
+  {
+    control::MirtCtl::GridBusyGuard busy(control_);
+    calGrid_->SetRow(row);
+    calGrid_->SetCol(col);
+  }
+  PaintSelectionBand();
+}
+
+// A week number selects its week in Week mode (the same weekday in that
+// row) and in DateRange (the row's days within the limits). Row 0 is the
+// corner beside the heading.
+void CalendarView::WeekGridClick() {
+  const int row = weekGrid_->Row() - 1;
+  const SelectionMode mode = control_.SelectionModeInForce();
+  if (control_.State().gridBusy || row < 0 || row >= kGridRows) return;
+  if (mode != SelectionMode::Week && mode != SelectionMode::DateRange) return;
+  const MonthGrid monthGrid(control_.State().firstCellDate);
+  const Date first = monthGrid.DateOf({row, 0});
+  const Date last = monthGrid.DateOf({row, kGridCols - 1});
+  const Date start = control_.IntoLimits(first);
+  const Date end = control_.IntoLimits(last);
+  if (DateDiff(first, start) < 0 || DateDiff(end, last) < 0 || DateDiff(start, end) < 0 ||
+      !InListedYears(start) || !InListedYears(end)) {
+    return;
+  }
+  try {
+    if (mode == SelectionMode::DateRange) {
+      control_.SelectRange(start, end);
+    } else {
+      const int weekday = std::clamp(static_cast<int>(control_.State().selectedCol), 0, 6);
+      const Date wanted = std::clamp(monthGrid.DateOf({row, weekday}), start, end);
+      control_.GetDateStatistics(wanted, true);
+    }
   } catch (const DateRangeError&) {
     return;
   }

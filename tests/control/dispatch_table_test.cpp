@@ -18,7 +18,7 @@ using toolkit::Variant;
 
 TEST(DispatchTable, EveryPutComesRightBeforeItsGet) {
   const auto members = Members();
-  ASSERT_EQ(members.size(), 89U);  // 26 read-write, 29 read-only, 8 methods
+  ASSERT_EQ(members.size(), 98U);  // 29 read-write, 32 read-only, 8 methods
   for (std::size_t i = 0; i < members.size(); ++i) {
     const MemberInfo& m = members[i];
     SCOPED_TRACE(m.name);
@@ -33,7 +33,7 @@ TEST(DispatchTable, EveryPutComesRightBeforeItsGet) {
                                m.name == "ShowWeekNumbers" || m.name == "ShowToday");
   }
   EXPECT_EQ(members.front().name, "DateSelected");
-  EXPECT_EQ(members.back().name, "Locale");
+  EXPECT_EQ(members.back().name, "MaximumDate");
 }
 
 // The added members follow the original ones, with ids of their own range.
@@ -58,6 +58,15 @@ TEST(DispatchTable, AddedMembersFollowNextWorkDay) {
       {"ColorScheme", MemberKind::PropGet, 0x4F560005, "Integer", {}, false},
       {"Locale", MemberKind::PropPut, 0x4F560006, "String", {}, false},
       {"Locale", MemberKind::PropGet, 0x4F560006, "String", {}, false},
+      {"SelectionMode", MemberKind::PropPut, 0x4F560007, "mirtSelectionMode", {}, false},
+      {"SelectionMode", MemberKind::PropGet, 0x4F560007, "mirtSelectionMode", {}, false},
+      {"SelectionStart", MemberKind::PropGet, 0x4F560008, "Date", {}},
+      {"SelectionEnd", MemberKind::PropGet, 0x4F560009, "Date", {}},
+      {"SelectionWorkDays", MemberKind::PropGet, 0x4F56000A, "Long", {}},
+      {"MinimumDate", MemberKind::PropPut, 0x4F56000B, "Date", {}, false},
+      {"MinimumDate", MemberKind::PropGet, 0x4F56000B, "Date", {}, false},
+      {"MaximumDate", MemberKind::PropPut, 0x4F56000C, "Date", {}, false},
+      {"MaximumDate", MemberKind::PropGet, 0x4F56000C, "Date", {}, false},
   };
   const auto members = Members();
   const MemberInfo* next = FindMember("NextWorkDay", MemberKind::Method);
@@ -96,12 +105,12 @@ TEST(DispatchTable, PropertiesSortByAccess) {
   };
   const std::vector<std::string> readWrite = names(PropertyAccess::ReadWrite);
   const std::vector<std::string> readOnly = names(PropertyAccess::ReadOnly);
-  ASSERT_EQ(readWrite.size(), 26U);
-  ASSERT_EQ(readOnly.size(), 29U);
+  ASSERT_EQ(readWrite.size(), 29U);
+  ASSERT_EQ(readOnly.size(), 32U);
   EXPECT_EQ(readWrite.front(), "DateSelected");
-  EXPECT_EQ(readWrite.back(), "Locale");
+  EXPECT_EQ(readWrite.back(), "MaximumDate");
   EXPECT_EQ(readOnly.front(), "DaysInYear");
-  EXPECT_EQ(readOnly.back(), "PreviousYear");
+  EXPECT_EQ(readOnly.back(), "SelectionWorkDays");
   for (const std::string& name : readOnly) {
     EXPECT_EQ(FindMember(name, MemberKind::PropPut), nullptr) << name;
   }
@@ -360,7 +369,9 @@ TEST(DispatchInvoke, WorkDayArithmeticRefusals) {
 }
 
 TEST(DispatchTable, EventsAndEnumerations) {
-  ASSERT_EQ(Events().size(), 3U);
+  ASSERT_EQ(Events().size(), 4U);
+  EXPECT_EQ(Events()[3].name, "SelectionChanged");
+  EXPECT_TRUE(Events()[3].arguments.empty());
   EXPECT_EQ(Events()[0].name, "NewDateSelected");
   EXPECT_EQ(Events()[0].arguments[0].name, "bWasClicked");
   EXPECT_TRUE(Events()[1].arguments[0].byRef);
@@ -373,7 +384,8 @@ TEST(DispatchTable, EventsAndEnumerations) {
   } enums[] = {
       {"mirtCalendarType", 2, "Regular"},       {"mirtFirstDayOfWeek", 7, "Saturday"},
       {"mirtFirstMonthOfYear", 12, "December"}, {"mirtLengthOfFiscalMonth", 4, "Five_Four_Four"},
-      {"mirtFirstWeekInYear", 7, "Seven_Days"}, {"mirtContextMenu", 4, "Both"}};
+      {"mirtFirstWeekInYear", 7, "Seven_Days"}, {"mirtContextMenu", 4, "Both"},
+      {"mirtSelectionMode", 5, "Quarter"}};
   ASSERT_EQ(Enums().size(), std::size(enums));
   for (std::size_t i = 0; i < std::size(enums); ++i) {
     const EnumInfo& e = Enums()[i];

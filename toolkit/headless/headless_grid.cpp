@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -10,19 +12,46 @@ HeadlessGrid::HeadlessGrid(HeadlessBackend& backend, std::string name, int rows,
   InitCells(rows, cols, kDefaultColWidth, kDefaultRowHeight);
 }
 
-void HeadlessGrid::UserClick(int row, int col) {
+void HeadlessGrid::UserClick(int row, int col, int shift) {
   CheckRow(row);
   CheckCol(col);
+  const InputScope input(*this, shift);
   MoveTo(row, col);
   Raise(events.click);
 }
 
-void HeadlessGrid::UserArrowKey(int keyCode) {
-  if (!MoveByArrow(keyCode)) {
-    throw std::invalid_argument(name_ + ": " + std::to_string(keyCode) +
-                                " is not an arrow key (37 to 40)");
+void HeadlessGrid::UserArrowKey(int keyCode, int shift) {
+  {
+    const InputScope input(*this, shift);
+    if (!MoveByArrow(keyCode)) {
+      throw std::invalid_argument(name_ + ": " + std::to_string(keyCode) +
+                                  " is not an arrow key (37 to 40)");
+    }
   }
-  Raise(events.keyUp, KeyEvent{keyCode, 0});
+  Raise(events.keyUp, KeyEvent{keyCode, shift});
+}
+
+void HeadlessGrid::UserDrag(int fromRow, int fromCol, int toRow, int toCol) {
+  CheckRow(fromRow);
+  CheckCol(fromCol);
+  CheckRow(toRow);
+  CheckCol(toCol);
+  const InputScope input(*this, 0);
+  MoveTo(fromRow, fromCol);
+  // The cells a straight line from one centre to the other crosses, each
+  // once: as many steps as the longer side has cells.
+  const int steps = std::max(std::abs(toRow - fromRow), std::abs(toCol - fromCol));
+  int lastRow = fromRow;
+  int lastCol = fromCol;
+  for (int step = 1; step <= steps; ++step) {
+    const int row = fromRow + (toRow - fromRow) * step / steps;
+    const int col = fromCol + (toCol - fromCol) * step / steps;
+    if (row == lastRow && col == lastCol) continue;
+    lastRow = row;
+    lastCol = col;
+    Raise(events.dragOver, row, col);
+  }
+  if (steps == 0) Raise(events.click);
 }
 
 void HeadlessGrid::UserKeyUp(int keyCode, int shift) {
@@ -44,6 +73,7 @@ std::string HeadlessGrid::ToString() const {
       const GridCell& cell = Cell(r, c);
       std::string shown = cell.italic ? "/" + cell.text + "/" : cell.text;
       if (cell.framed) shown = "*" + shown;
+      if (cell.inSelection) shown = "=" + shown;
       if (r == Row() && c == Col()) shown = "[" + shown + "]";
       if (c > 0) text += ' ';
       text += shown;

@@ -24,6 +24,7 @@
 #include "orvanta/engine/date.h"
 #include "orvanta/engine/date_statistics.h"
 #include "orvanta/engine/holiday_calendar.h"
+#include "orvanta/engine/selection_span.h"
 #include "toolkit/control_site.h"
 #include "toolkit/language.h"
 #include "toolkit/property_bag.h"
@@ -42,7 +43,14 @@ class MirtCtlEvents {
   virtual void NewDateSelected(bool& bWasClicked) = 0;
   virtual void NewShowDateStatistics(bool& bShow) = 0;
   virtual void NewOptions() = 0;
+  // After NewDateSelected, when the first or last selected day moved, while
+  // SelectionMode is not SingleDate (whose selection is the date itself).
+  virtual void SelectionChanged() {}
 };
+
+// How a move of DateSelected treats a DateRange selection: both ends go to
+// the new date, or the anchor stays and the date is the far end.
+enum class SelectionMove { Collapse, MoveFarEnd };
 
 // What the control asks of its view (the grids, lists and spinners).
 class ViewOperations {
@@ -90,6 +98,16 @@ struct ControlState {
   bool showWeekNumbers = false;
   bool showToday = false;
   std::int16_t colorScheme = 0;
+  std::int16_t selectionMode = 0;
+  // The end of a DateRange selection that stays while the far end
+  // (DateSelected) moves; the selected days, both ends included.
+  Date selectionAnchor;
+  Date selectionStart;
+  Date selectionEnd;
+  // The first and last selectable days; none (the listed years' rule
+  // only) when empty.
+  std::optional<Date> minimumDate;
+  std::optional<Date> maximumDate;
   // The locale a host or a form chose; empty follows the host's own.
   std::string locale;
   // The holiday text as last assigned, and its parsed parts and index.
@@ -223,6 +241,14 @@ class MirtCtl {
   }
   const std::string& Locale() const { return state_.locale; }
   void SetLocale(std::string value) { SetLocaleName(std::move(value)); }
+  std::int32_t SelectionMode() const { return NumberValue(state_.selectionMode); }
+  void SetSelectionMode(std::int32_t value) { SetNumber(state_.selectionMode, value); }
+  // Empty (no limit) or a day; a limit past the other limit moves that one
+  // too, and one that leaves DateSelected outside moves it to the limit.
+  std::optional<Date> MinimumDate() const { return state_.minimumDate; }
+  void SetMinimumDate(std::optional<Date> value) { SetDateLimit(state_.minimumDate, value); }
+  std::optional<Date> MaximumDate() const { return state_.maximumDate; }
+  void SetMaximumDate(std::optional<Date> value) { SetDateLimit(state_.maximumDate, value); }
   bool Enabled() const;
   void SetEnabled(bool value);
 
@@ -230,6 +256,10 @@ class MirtCtl {
   const engine::DateStatistics& Statistics() const { return state_.statistics; }
   std::vector<std::int16_t> PriorMonths() const;
   std::vector<std::int16_t> LaterMonths() const;
+  Date SelectionStart() const { return state_.selectionStart; }
+  Date SelectionEnd() const { return state_.selectionEnd; }
+  // The work days of the selection, both ends counted.
+  std::int32_t SelectionWorkDays() const;
 
   // --- Methods.
   void RefreshHeading();
@@ -245,6 +275,10 @@ class MirtCtl {
   // itself for 0), with d's time of day.
   Date AddWorkDays(Date& d, std::int32_t days) const;
   void ShowAboutBox();
+  // In DateRange: anchor and farEnd become the ends, DateSelected the far
+  // end. Throws DateRangeError, changing nothing, in another mode or for an
+  // end outside the limits or the listable years.
+  void SelectRange(Date anchor, Date farEnd);
 
   // --- For the view, the menu and the pages (not part of the interface).
   const ControlState& State() const { return state_; }
@@ -276,10 +310,19 @@ class MirtCtl {
   }
 
   // Computes the statistics of d, then stores d as DateSelected with the
-  // record and both lists, then raises NewDateSelected (when Ready) as the
-  // last step. Throws DateRangeError, changing nothing, when a figure
-  // leaves the valid dates.
-  void GetDateStatistics(Date d, bool clicked = false);
+  // record, both lists and the selection, then raises NewDateSelected and,
+  // when the selection moved, SelectionChanged (when Ready) as the last
+  // steps. Throws DateRangeError, changing nothing, when a figure leaves
+  // the valid dates or d lies outside the date limits.
+  void GetDateStatistics(Date d, bool clicked = false,
+                         SelectionMove move = SelectionMove::Collapse);
+  ::orvanta::SelectionMode SelectionModeInForce() const {
+    return static_cast<::orvanta::SelectionMode>(SelectionMode());
+  }
+  // Whether d's day lies within MinimumDate..MaximumDate.
+  bool WithinLimits(Date d) const;
+  // d, or the limit nearest it when it lies outside them.
+  Date IntoLimits(Date d) const;
 
   void RaiseNewOptions();
 
@@ -317,10 +360,17 @@ class MirtCtl {
   void SetColour(Colour& field, Colour value);
   void SetHolidayText(std::string value);
   void SetLocaleName(std::string value);
+  void SetDateLimit(std::optional<Date>& field, std::optional<Date> value);
+  // The selection follows DateSelected and its statistics; the anchor
+  // stays only for MoveFarEnd in DateRange.
+  void UpdateSelection(SelectionMove move);
+  // SelectionMode changed: the selection follows, is drawn and reported.
+  void SelectionModeChanged();
+  void RaiseSelectionChanged(const DateSpan& before);
   // Loads the language of the locale in force when it is another than the
   // one loaded, and has the view follow it; whether the language changed.
   bool FollowLanguage();
-  void SelectDate(Date value);
+  void SelectDate(Date value, SelectionMove move = SelectionMove::Collapse);
   // The year list around the selected date (today before the first Show).
   void ReloadYearList();
 

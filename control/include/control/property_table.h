@@ -61,6 +61,8 @@ inline constexpr unsigned kStatisticsEvent = 1U << 8;
 inline constexpr unsigned kColours = 1U << 9;
 // The face takes the names, digits and direction of the locale in force.
 inline constexpr unsigned kLanguage = 1U << 10;
+// The selection follows the new mode, is drawn and reported.
+inline constexpr unsigned kSelection = 1U << 11;
 }  // namespace effect
 
 // A saved or design default: a number of the Variant type given, or a text.

@@ -21,4 +21,5 @@
 #include "orvanta/engine/date_statistics.h"
 #include "orvanta/engine/holiday_calendar.h"
 #include "orvanta/engine/holiday_text.h"
+#include "orvanta/engine/selection_span.h"
 #include "orvanta/engine/statistics.h"

@@ -42,14 +42,15 @@ TEST(TypelibCommand, PrintsOneLineOfJsonInTheDocumentedShape) {
            R"x(in the form <monthnumber>/<daynumber> (ex: 17,7/4,12/25)")x",
            R"(], "Events": [{"Name": "NewDateSelected", "DispId": 1, "Arguments": )"
            R"([{"Name": "bWasClicked", "Type": "Boolean", "ByRef": true}]}, )",
-           R"({"Name": "NewOptions", "DispId": 3, "Arguments": []}], "Enums": [)",
+           R"({"Name": "NewOptions", "DispId": 3, "Arguments": []}, )"
+           R"({"Name": "SelectionChanged", "DispId": 4, "Arguments": []}], "Enums": [)",
            R"({"Name": "mirtLengthOfFiscalMonth", "Members": [{"Name": "Four_Four_Five", )"
            R"("Value": 1}, {"Name": "Thirteen_x_Four", "Value": 2}, {"Name": "Four_Five_Four", )"
            R"("Value": 3}, {"Name": "Five_Four_Four", "Value": 4}]})",
        }) {
     EXPECT_NE(json.find(piece), std::string::npos) << piece;
   }
-  EXPECT_TRUE(json.ends_with(R"({"Name": "Both", "Value": 4}]}]})"
+  EXPECT_TRUE(json.ends_with(R"({"Name": "Month", "Value": 4}, {"Name": "Quarter", "Value": 5}]}]})"
                              "\n"));
 }
 
@@ -75,6 +76,17 @@ TEST(TypelibCommand, AddedMembersFollowNextWorkDay) {
           R"({"Name": "ColorScheme", "DispId": 1331036165, "Kind": "propget", )",
           R"({"Name": "Locale", "DispId": 1331036166, "Kind": "propput", "Type": "String", )",
           R"({"Name": "Locale", "DispId": 1331036166, "Kind": "propget", )",
+          R"({"Name": "SelectionMode", "DispId": 1331036167, "Kind": "propput", )"
+          R"("Type": "mirtSelectionMode", )",
+          R"({"Name": "SelectionMode", "DispId": 1331036167, "Kind": "propget", )",
+          R"({"Name": "SelectionStart", "DispId": 1331036168, "Kind": "propget", "Type": "Date", )",
+          R"({"Name": "SelectionEnd", "DispId": 1331036169, "Kind": "propget", "Type": "Date", )",
+          R"({"Name": "SelectionWorkDays", "DispId": 1331036170, "Kind": "propget", )"
+          R"("Type": "Long", )",
+          R"({"Name": "MinimumDate", "DispId": 1331036171, "Kind": "propput", "Type": "Date", )",
+          R"({"Name": "MinimumDate", "DispId": 1331036171, "Kind": "propget", )",
+          R"({"Name": "MaximumDate", "DispId": 1331036172, "Kind": "propput", "Type": "Date", )",
+          R"({"Name": "MaximumDate", "DispId": 1331036172, "Kind": "propget", )",
           R"("Browsable": false}], "Events": [)",
       }) {
     SCOPED_TRACE(next);

@@ -24,6 +24,9 @@ struct GridCell {
   // inside its edges in whichever of black and white stands out from the
   // colour the cell is painted in (the calendar marks today with it).
   bool framed = false;
+  // Inside the band of selected days: painted filled in the selection's
+  // colours, and said to be selected to screen readers.
+  bool inSelection = false;
 
   bool operator==(const GridCell&) const = default;
 };
@@ -35,7 +38,10 @@ struct GridCell {
 // cell on its press (LeaveCell, EnterCell) and raises KeyUp on its release;
 // an arrow whose move would leave the grid raises ArrowPastEdge with its
 // key code instead of the move, the current cell staying. Wheel comes alone,
-// once for each turn of at least one whole notch.
+// once for each turn of at least one whole notch. A mouse moved with the
+// left button held, from the cell it was pressed on, raises DragOver with
+// each other cell it reaches; the current cell stays, and the release on
+// another cell than the pressed one raises no Click.
 struct GridEvents {
   std::function<void()> leaveCell;
   std::function<void()> enterCell;
@@ -44,6 +50,7 @@ struct GridEvents {
   std::function<void(const MouseEvent&)> mouseUp;
   std::function<void(int keyCode)> arrowPastEdge;
   std::function<void(const WheelEvent&)> wheel;
+  std::function<void(int row, int col)> dragOver;
 };
 
 class Grid : public Widget {
@@ -65,6 +72,11 @@ class Grid : public Widget {
   virtual void SetCellFontItalic(bool italic) = 0;
   virtual void SetCellAlignment(int alignment) = 0;
   virtual void SetCellFramed(bool framed) = 0;
+  virtual void SetCellInSelection(bool inSelection) = 0;
+  // The modifier keys (a ShiftMask sum) held at the user's input that is
+  // being handled: a click, an arrow key or a drag; 0 outside one. Read by
+  // the handlers of the events that input raises.
+  virtual int InputModifiers() const = 0;
 
   virtual Twips ColWidth(int col) const = 0;
   virtual Twips RowHeight(int row) const = 0;

@@ -27,6 +27,8 @@ class GridBase : public Grid {
   void SetCellFontItalic(bool italic) override;
   void SetCellAlignment(int alignment) override;
   void SetCellFramed(bool framed) override;
+  void SetCellInSelection(bool inSelection) override;
+  int InputModifiers() const override { return inputModifiers_; }
   Twips ColWidth(int col) const override;
   Twips RowHeight(int row) const override;
   void SetColWidth(int col, Twips width) override;
@@ -56,6 +58,18 @@ class GridBase : public Grid {
   // and nothing happens, for any other key.
   bool MoveByArrow(int keyCode);
 
+  // Holds the modifiers of one input for its lifetime (InputModifiers).
+  class InputScope {
+   public:
+    InputScope(GridBase& grid, int modifiers) : grid_(grid) { grid_.inputModifiers_ = modifiers; }
+    ~InputScope() { grid_.inputModifiers_ = 0; }
+    InputScope(const InputScope&) = delete;
+    InputScope& operator=(const InputScope&) = delete;
+
+   private:
+    GridBase& grid_;
+  };
+
   // A cell without checks, for painting.
   const GridCell& Cell(int row, int col) const { return cells_[CellIndex(row, col)]; }
 
@@ -81,6 +95,7 @@ class GridBase : public Grid {
   int col_ = 0;
   bool redraw_ = true;
   bool dirty_ = false;
+  int inputModifiers_ = 0;
   std::vector<GridCell> cells_;
   std::vector<Twips> colWidths_;
   std::vector<Twips> rowHeights_;

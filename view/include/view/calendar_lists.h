@@ -66,6 +66,9 @@ struct YearList {
   bool operator==(const YearList&) const = default;
 };
 YearList YearListFor(int year, int span);
+// The same list cut at the years of the date limits, lowest..highest (no
+// cut when they cross); its entry is year's, or the nearer end's.
+YearList YearListWithin(int year, int span, int lowest, int highest);
 
 // The number a year box's text stands for: its leading digits after any
 // blanks, 0 when there are none. Runs of digits too long for any year give

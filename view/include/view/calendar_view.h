@@ -130,6 +130,9 @@ class CalendarView final : public control::ViewOperations {
   void RestoreMonthList();
   void RestoreYearBox();
   void ShowWeekNumbers(const MonthGrid& monthGrid);
+  // Marks the selected days of the page drawn, which stays, after a move
+  // that does not redraw it.
+  void PaintSelectionBand();
 
   // Navigation (navigation.cpp).
   void SelectDayMonthYear(int day, int month, int year);
@@ -153,9 +156,14 @@ class CalendarView final : public control::ViewOperations {
   void CalGridEnterCell();
   void CalGridClick();
   void CalGridArrowPastEdge(int keyCode);
+  void CalGridDragOver(int row, int col);
+  void WeekGridClick();
+  // How the user's input on the day grid moves a range: Shift keeps its
+  // anchor.
+  control::SelectionMove MoveOfInput() const;
   // Selects d and draws its page, unless it lies outside the listed years
   // or the valid dates.
-  void SelectAndRedraw(Date d);
+  void SelectAndRedraw(Date d, control::SelectionMove move = control::SelectionMove::Collapse);
 
   control::MirtCtl& control_;
   std::unique_ptr<toolkit::Spinner> updnMonths_;

@@ -51,13 +51,18 @@ class HeadlessGrid final : public HeadlessWidget<GridBase> {
   int PaintCount() const { return paints_; }
 
   // Input as a user gives it.
-  // A click on a cell: LeaveCell, the move, EnterCell when the cell is not
-  // the current one; then Click.
-  void UserClick(int row, int col);
-  // An arrow key (kKeyLeft .. kKeyDown): LeaveCell, the move, EnterCell,
-  // or ArrowPastEdge when the grid's edge stops it; then KeyUp with the key
-  // and Shift 0.
-  void UserArrowKey(int keyCode);
+  // A click on a cell with the modifiers held (a ShiftMask sum): LeaveCell,
+  // the move, EnterCell when the cell is not the current one; then Click.
+  void UserClick(int row, int col, int shift = 0);
+  // An arrow key (kKeyLeft .. kKeyDown) with the modifiers held: LeaveCell,
+  // the move, EnterCell, or ArrowPastEdge when the grid's edge stops it;
+  // then KeyUp with the key and the modifiers.
+  void UserArrowKey(int keyCode, int shift = 0);
+  // The left button pressed on one cell and released on another after the
+  // mouse crossed the cells between in a straight line: the press moves
+  // the current cell there, each cell crossed raises DragOver, and Click
+  // follows only when both cells are the same.
+  void UserDrag(int fromRow, int fromCol, int toRow, int toCol);
   // A key released on the grid: KeyUp only.
   void UserKeyUp(int keyCode, int shift);
   // The wheel turned over the grid by whole notches, positive away from the
@@ -68,7 +73,8 @@ class HeadlessGrid final : public HeadlessWidget<GridBase> {
 
   // The grid as plain text: one line a row, each ending in '\n', cells
   // separated by blanks, the current cell in brackets, italic cells
-  // between slashes and framed cells after an asterisk: "1 /2/ [*3]\n".
+  // between slashes, framed cells after an asterisk and cells in the
+  // selection band after an equals sign: "1 /2/ [*3] =4\n".
   std::string ToString() const;
 
  private:
