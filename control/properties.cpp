@@ -342,9 +342,11 @@ void MirtCtl::UpdateSelection(SelectionMove move) {
   state_.selectionEnd = span.last;
 }
 
-void MirtCtl::RaiseSelectionChanged(const DateSpan& before) {
+void MirtCtl::RaiseSelectionChanged(const DateSpan& before, bool modeChanged) {
   if (!state_.ready || events_ == nullptr) return;
-  if (SelectionModeInForce() == ::orvanta::SelectionMode::SingleDate) return;
+  // A single date's moves are told by NewDateSelected alone, as they
+  // always were; leaving a period or range for it is news.
+  if (!modeChanged && SelectionModeInForce() == ::orvanta::SelectionMode::SingleDate) return;
   if (before == DateSpan{state_.selectionStart, state_.selectionEnd}) return;
   events_->SelectionChanged();
 }
@@ -354,7 +356,7 @@ void MirtCtl::SelectionModeChanged() {
   const DateSpan before{state_.selectionStart, state_.selectionEnd};
   UpdateSelection(SelectionMove::Collapse);
   if (state_.ready && view_ != nullptr) view_->RefreshGrid(false);
-  RaiseSelectionChanged(before);
+  RaiseSelectionChanged(before, true);
 }
 
 std::int32_t MirtCtl::SelectionWorkDays() const {

@@ -9,6 +9,8 @@ DateSpan PeriodSpan(const engine::DateStatistics& statistics, SelectionMode mode
     case SelectionMode::Month:
       return {statistics.BeginMonth, statistics.EndOfMonth};
     case SelectionMode::Quarter:
+      // Thirteen periods make no quarters: the record's are empty.
+      if (statistics.QuarterNumber == 0) break;
       return {statistics.BeginQuarter, statistics.EndOfQuarter};
     case SelectionMode::SingleDate:
     case SelectionMode::DateRange:

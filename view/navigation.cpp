@@ -4,7 +4,9 @@
 // redraws.
 //
 // A move whose statistics would leave the valid dates is refused: the date,
-// the statistics and the lists stay as they were.
+// the statistics and the lists stay as they were. A page turn carries the
+// far end of a DateRange selection and keeps its anchor, so that a range
+// can reach a day of another page.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -39,7 +41,8 @@ void CalendarView::LoadYearList(int year, int span) {
 // MakeValidDate lowers the day until the date exists (31 April gives 30
 // April). The callers redraw.
 void CalendarView::SelectDayMonthYear(int day, int month, int year) {
-  control_.GetDateStatistics(control_.IntoLimits(MakeValidDate(day, month, year)));
+  control_.GetDateStatistics(control_.IntoLimits(MakeValidDate(day, month, year)), false,
+                             control::SelectionMove::MoveFarEnd);
 }
 
 // Month steps stop short of the first and last listed years across a year
@@ -77,7 +80,7 @@ bool CalendarView::SkipMonthOrYear(Direction direction, Unit unit) {
   bool moved = false;
   if (target) {
     try {
-      control_.GetDateStatistics(*target);
+      control_.GetDateStatistics(*target, false, control::SelectionMove::MoveFarEnd);
       RefreshGrid(false);
       moved = true;
     } catch (const DateRangeError&) {
@@ -175,7 +178,7 @@ void CalendarView::SelectShownPeriodEdge(bool last) {
   const Date selected = control_.DateSelected();
   const Date edge = control_.IntoLimits(last ? shownPeriod_->second : shownPeriod_->first);
   const int days = DateDiff(selected, edge);
-  if (days != 0) SelectAndRedraw(selected + days);
+  if (days != 0) SelectAndRedraw(selected + days, control::SelectionMove::MoveFarEnd);
 }
 
 void CalendarView::CboMonthsClick() {
@@ -230,7 +233,7 @@ bool CalendarView::ChooseFiscalPeriod(int entry) {
     control::MirtCtl::GridBusyGuard busy(control_);
     LoadYearList(year, control_.YearSpan());
   }
-  control_.GetDateStatistics(target);
+  control_.GetDateStatistics(target, false, control::SelectionMove::MoveFarEnd);
   return true;
 }
 

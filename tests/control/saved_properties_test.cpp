@@ -310,5 +310,72 @@ TEST(ReadProperties, FiscalMonthLengthsRoundTripAndAnUnknownOneIsRefused) {
   }
 }
 
+// The selection mode and the date limits are saved only when set, the
+// limits as ISO text; a form reads them back, and a limit that excludes the
+// date it holds moves that date once the read is done.
+TEST(SavedProperties, SelectionModeAndDateLimitsRoundTripWhenSet) {
+  ControlHarness h;
+  MapBag saved;
+  h.control.WriteProperties(saved);
+  EXPECT_EQ(saved.values.at("SelectionMode"), Variant(std::int32_t{1}));
+  EXPECT_EQ(saved.defaults.at("SelectionMode"), Variant(std::int16_t{1}));
+  EXPECT_TRUE(saved.values.at("MinimumDate").IsEmpty());
+  EXPECT_TRUE(saved.defaults.at("MaximumDate").IsEmpty());
+
+  h.control.SetSelectionMode(4);
+  h.control.SetMinimumDate(Date::FromSerial(Date::FromCivil(2000, 2, 1).Serial(), 0.5));
+  h.control.SetMaximumDate(Date::FromCivil(2000, 12, 31));
+  h.control.WriteProperties(saved);
+  EXPECT_EQ(saved.values.at("MinimumDate"), Variant("2000-02-01"));
+  EXPECT_EQ(saved.values.at("MaximumDate"), Variant("2000-12-31"));
+
+  ControlHarness other;  // 1 January 2000 selected
+  other.control.ReadProperties(saved);
+  EXPECT_EQ(other.control.SelectionMode(), 4);
+  EXPECT_EQ(other.control.MinimumDate(), Date::FromCivil(2000, 2, 1));
+  EXPECT_EQ(other.control.MaximumDate(), Date::FromCivil(2000, 12, 31));
+  EXPECT_EQ(other.control.DateSelected(), Date::FromCivil(2000, 2, 1));
+  EXPECT_EQ(other.control.Statistics().StatsDate, Date::FromCivil(2000, 2, 1));
+  EXPECT_EQ(other.control.SelectionStart(), other.control.Statistics().BeginMonth);
+
+  // An empty text lifts a limit, as no key does.
+  MapBag lifted;
+  lifted.values["MinimumDate"] = Variant("");
+  other.control.ReadProperties(lifted);
+  EXPECT_EQ(other.control.MinimumDate(), std::nullopt);
+  EXPECT_EQ(other.control.MaximumDate(), std::nullopt);
+}
+
+TEST(ReadProperties, ADamagedDateLimitIsRefusedAndChangesNothing) {
+  const struct {
+    Variant value;
+    std::string message;
+  } cases[] = {
+      {Variant("2000-02-30"),
+       "saved property \"MinimumDate\" is not a date from 0100-01-01 to 9999-12-31 "
+       "(YYYY-MM-DD)"},
+      {Variant("1/2/2000"),
+       "saved property \"MinimumDate\" is not a date from 0100-01-01 to 9999-12-31 "
+       "(YYYY-MM-DD)"},
+      {Variant(std::int32_t{36526}),
+       "saved property \"MinimumDate\" is not a date as text (YYYY-MM-DD)"},
+  };
+  for (const auto& c : cases) {
+    ControlHarness h;
+    h.control.SetMinimumDate(Date::FromCivil(1999, 1, 1));
+    MapBag bag;
+    bag.values["MinimumDate"] = c.value;
+    bag.values["SelectionMode"] = Variant(std::int16_t{2});
+    try {
+      h.control.ReadProperties(bag);
+      ADD_FAILURE() << "accepted " << c.message;
+    } catch (const SavedPropertyError& e) {
+      EXPECT_EQ(e.what(), c.message);
+    }
+    EXPECT_EQ(h.control.MinimumDate(), Date::FromCivil(1999, 1, 1));
+    EXPECT_EQ(h.control.SelectionMode(), 1);
+  }
+}
+
 }  // namespace
 }  // namespace orvanta::control::testing

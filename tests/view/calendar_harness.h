@@ -41,6 +41,7 @@ class EventLog final : public control::MirtCtlEvents {
     lines.push_back(bShow ? "NewShowDateStatistics true" : "NewShowDateStatistics false");
   }
   void NewOptions() override { lines.push_back("NewOptions"); }
+  void SelectionChanged() override { lines.push_back("SelectionChanged"); }
 
   std::vector<std::string> lines;
   std::function<void(bool&)> onNewDateSelected;

@@ -44,7 +44,8 @@ class MirtCtlEvents {
   virtual void NewShowDateStatistics(bool& bShow) = 0;
   virtual void NewOptions() = 0;
   // After NewDateSelected, when the first or last selected day moved, while
-  // SelectionMode is not SingleDate (whose selection is the date itself).
+  // SelectionMode is not SingleDate (whose selection is the date itself);
+  // and when a change of SelectionMode moved them.
   virtual void SelectionChanged() {}
 };
 
@@ -366,7 +367,7 @@ class MirtCtl {
   void UpdateSelection(SelectionMove move);
   // SelectionMode changed: the selection follows, is drawn and reported.
   void SelectionModeChanged();
-  void RaiseSelectionChanged(const DateSpan& before);
+  void RaiseSelectionChanged(const DateSpan& before, bool modeChanged = false);
   // Loads the language of the locale in force when it is another than the
   // one loaded, and has the view follow it; whether the language changed.
   bool FollowLanguage();
