@@ -421,7 +421,10 @@ void MirtCtl::SetDateLimit(std::optional<Date>& field, std::optional<Date> value
   }
   if (!changed || readingProperties_) {
     // A read selects the limited date once, at its end.
-    if (readingProperties_) state_.dateSelected = IntoLimits(state_.dateSelected);
+    if (readingProperties_) {
+      state_.dateSelected = IntoLimits(state_.dateSelected);
+      state_.selectionAnchor = IntoLimits(state_.selectionAnchor);
+    }
     return;
   }
   try {

@@ -21,6 +21,8 @@ bool Listed(const view::CalendarView& view, int year) {
 void GoToToday(control::MirtCtl& control, view::CalendarView& view) {
   const Date today = control.TodayClock().Today();
   const int year = Year(today);
+  // A day beyond the date limits is refused, as a click on it is.
+  if (!control.WithinLimits(today)) return;
   // A day the year list cannot reach stays out of reach, as for a click.
   const view::YearList list = view::YearListFor(year, control.YearSpan());
   if (year < list.first || year > list.last) return;

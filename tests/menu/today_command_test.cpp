@@ -70,6 +70,16 @@ TEST_F(GoToTodayTest, SelectsTodayAsAClickOnItsCellDoes) {
   EXPECT_EQ(h.log.lines, (Lines{"NewDateSelected true"}));
 }
 
+// Today beyond the date limits is refused like a click on it.
+TEST_F(GoToTodayTest, TodayBeyondTheLimitsIsRefused) {
+  h.control.SetMaximumDate(D(2000, 1, 10));
+  h.ShowOn(D(2000, 1, 5));
+  h.ClearLogs();
+  h.Choose("mnuToday");
+  EXPECT_EQ(h.Selected(), D(2000, 1, 5));
+  EXPECT_EQ(h.log.lines, Lines{});
+}
+
 class GoToTodayBeyondTheListTest : public GoToTodayTest {
  protected:
   GoToTodayBeyondTheListTest() : GoToTodayTest(D(2030, 6, 1)) {}
