@@ -9,6 +9,9 @@ DateSpan PeriodSpan(const engine::DateStatistics& statistics, SelectionMode mode
     case SelectionMode::Month:
       return {statistics.BeginMonth, statistics.EndOfMonth};
     case SelectionMode::Quarter:
+      // A year of thirteen periods has no quarters (QuarterNumber 0 and
+      // zero dates): the date stands alone.
+      if (statistics.QuarterNumber == 0) break;
       return {statistics.BeginQuarter, statistics.EndOfQuarter};
     case SelectionMode::SingleDate:
     case SelectionMode::DateRange:

@@ -31,7 +31,8 @@ struct DateSpan {
 
 // The week, month or quarter of the record's date, as its own figures
 // bound it (BeginWeek..EndOfWeek and so on); the date itself for
-// SingleDate and DateRange, whose other end the record does not know.
+// SingleDate and DateRange, whose other end the record does not know, and
+// for a quarter of a Fiscal 13x4 year, which has none.
 DateSpan PeriodSpan(const engine::DateStatistics& statistics, SelectionMode mode);
 
 // "week", "month" or "quarter" as the tool names the periods; nullopt for
