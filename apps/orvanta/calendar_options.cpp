@@ -5,6 +5,7 @@
 
 #include "control/option_names.h"
 #include "orvanta/engine/calendar_names.h"
+#include "orvanta/engine/fiscal_layout.h"
 
 namespace orvanta::cli {
 
@@ -43,6 +44,20 @@ const std::string_view kCalendarOptionsHelp =
     "                                       keep the day number, not the weekday\n"
     "  --month-range N                      1..99 months in PriorMonths and LaterMonths\n"
     "                                       (default 12)\n";
+
+SelectionMode ReadSelectOption(ArgumentScanner& arguments) {
+  const std::string_view value = arguments.TakeValue();
+  const std::optional<SelectionMode> period = PeriodModeNamed(value);
+  if (!period) arguments.RejectValue(value, "week, month or quarter");
+  return *period;
+}
+
+void CheckPeriodOfCalendar(SelectionMode period, const CalendarSettings& settings) {
+  if (period == SelectionMode::Quarter && settings.calendarType == CalendarType::Fiscal &&
+      !fiscal::HasQuarters(settings.lengthOfFiscalMonth)) {
+    throw UsageError("--select quarter: a Fiscal year of 13x4 periods has no quarters");
+  }
+}
 
 bool ReadCalendarOption(ArgumentScanner& arguments, CalendarSettings& settings) {
   const std::string_view name = arguments.OptionName();

@@ -12,14 +12,20 @@ namespace orvanta::cli {
 
 class CsvWriter final : public StatsWriter {
  public:
-  explicit CsvWriter(OutputBuffer& out) : out_(out) {}
+  // selectionColumns: SelectionStart, SelectionEnd and SelectionWorkDays
+  // stand before Error, filled on the rows that have a selection.
+  explicit CsvWriter(OutputBuffer& out, bool selectionColumns = false)
+      : out_(out), selectionColumns_(selectionColumns) {}
 
   void WriteHeader() override;
-  void WriteRecord(const StatisticsResult& result) override;
+  using StatsWriter::WriteRecord;
+  void WriteRecord(const StatisticsResult& result,
+                   const std::optional<SelectionFigures>& selection) override;
   void WriteFailure(Date date, std::string_view message) override;
 
  private:
   OutputBuffer& out_;
+  bool selectionColumns_;
 };
 
 }  // namespace orvanta::cli

@@ -14,4 +14,16 @@ Date ReadDateArgument(std::string_view text, std::string_view option) {
   throw UsageError(option.empty() ? message : std::string(option) + ": " + message);
 }
 
+std::optional<DateRange> RangeOfOptions(const std::optional<Date>& from,
+                                        const std::optional<Date>& to) {
+  if (from && !to) throw UsageError("--from needs --to");
+  if (to && !from) throw UsageError("--to needs --from");
+  if (!from) return std::nullopt;
+  // Whole days: a time of day on --from does not move the range's end.
+  if (from->Serial() > to->Serial()) {
+    throw UsageError("--from " + ToIsoString(*from) + " is after --to " + ToIsoString(*to));
+  }
+  return DateRange{*from, *to};
+}
+
 }  // namespace orvanta::cli

@@ -26,7 +26,8 @@ JsonlWriter::JsonlWriter(OutputBuffer& out) : out_(out) {
   for (const MonthListField& field : kMonthListFields) monthListKeys_.emplace_back(field.name);
 }
 
-void JsonlWriter::WriteRecord(const StatisticsResult& result) {
+void JsonlWriter::WriteRecord(const StatisticsResult& result,
+                              const std::optional<SelectionFigures>& selection) {
   const engine::DateStatistics& statistics = result.statistics;
   JsonWriter& json = json_;
   json.Clear();
@@ -43,6 +44,13 @@ void JsonlWriter::WriteRecord(const StatisticsResult& result) {
   for (std::size_t i = 0; i < kMonthListFields.size(); ++i) {
     json.Key(monthListKeys_[i]);
     WriteOffsets(json, result.*kMonthListFields[i].list);
+  }
+  if (selection) {
+    json.Key(selectionStartKey_);
+    WriteDate(json, selection->start);
+    json.Key(selectionEndKey_);
+    WriteDate(json, selection->end);
+    json.Key(selectionWorkDaysKey_).Integer(selection->workDays);
   }
   json.EndObject();
   WriteLine();

@@ -18,6 +18,7 @@
 #include "command_preamble.h"
 #include "control/mirt_ctl.h"
 #include "date_argument.h"
+#include "orvanta/engine/selection_span.h"
 #include "tool_languages.h"
 #include "toolkit/headless/headless_backend.h"
 #include "utf8.h"
@@ -38,10 +39,25 @@ struct ShowRequest {
   bool markToday = false;
   std::string locale;
   std::optional<Date> date;
+  // --select: the week, month or quarter of the date is selected.
+  std::optional<SelectionMode> period;
+  // --from and --to: a range of dates, drawn on the page of --to.
+  std::optional<DateRange> range;
 };
+
+void CheckSelection(const ShowRequest& request) {
+  if (request.range && request.date) {
+    throw UsageError("DATE cannot be given together with --from and --to");
+  }
+  if (request.range && request.period) {
+    throw UsageError("--select cannot be given together with --from and --to");
+  }
+}
 
 ShowRequest ParseShowRequest(CommandArgs args) {
   ShowRequest request;
+  std::optional<Date> from;
+  std::optional<Date> to;
   ArgumentScanner arguments(args);
   while (arguments.Next()) {
     if (!arguments.IsOption()) {
@@ -67,21 +83,36 @@ ShowRequest ParseShowRequest(CommandArgs args) {
       request.markToday = true;
     } else if (name == "--locale") {
       request.locale = std::string(arguments.TakeValue());
+    } else if (name == "--select") {
+      request.period = ReadSelectOption(arguments);
+    } else if (name == "--from") {
+      from = ReadDateArgument(arguments.TakeValue(), name);
+    } else if (name == "--to") {
+      to = ReadDateArgument(arguments.TakeValue(), name);
     } else {
       arguments.RejectOption();
     }
   }
+  request.range = RangeOfOptions(from, to);
+  CheckSelection(request);
+  if (request.period) CheckPeriodOfCalendar(*request.period, request.settings);
   return request;
 }
 
 void PrintHelp(std::ostream& out) {
   out << "Usage: orvanta show [OPTIONS] [--holidays TEXT] [--hilite-holidays] [DATE]\n"
+         "       orvanta show [OPTIONS] --select week|month|quarter [DATE]\n"
+         "       orvanta show [OPTIONS] --from DATE --to DATE\n"
          "\n"
          "Draws the calendar control's face for DATE (default today): the month list\n"
          "entry and the year, the weekday heading and the six-week grid in the\n"
          "control's colours, italics for highlighted holidays, the selected day in\n"
          "brackets. Plain text when standard output is not a terminal, with\n"
          "--no-color, or when NO_COLOR is set.\n"
+         "\n"
+         "With --select or --from and --to, the selected days are marked with \"=\"\n"
+         "before the day (after it when today's asterisk stands before), and in\n"
+         "reverse video in colour; a range is drawn on the page of --to, its far end.\n"
          "\n"
          "Calendar options:\n"
       << kCalendarOptionsHelp
@@ -91,7 +122,10 @@ void PrintHelp(std::ostream& out) {
          "  --hilite-holidays                    weekend days and holidays in italics\n"
          "  --no-color                           plain text\n"
          "  --week-numbers                       the week numbers left of the grid\n"
-         "  --mark-today                         an asterisk before today's (DATE's) day\n"
+         "  --mark-today                         an asterisk before today's (DATE's, or\n"
+         "                                       --to's) day\n"
+         "  --select week|month|quarter          select the period that holds DATE\n"
+         "  --from DATE, --to DATE               select the days from one to the other\n"
          "  --locale NAME                        names and digits of a locale (de_DE,\n"
          "                                       ja_JP, ar_EG: mirrored); C is English\n"
          "  --help                               this text\n";
@@ -127,15 +161,24 @@ std::string Rgb(toolkit::Colour colour) {
 
 // One cell, four characters wide: the text right-aligned in two places,
 // in brackets when selected; plain text marks italics with slashes. An
-// asterisk takes the place of the first mark on a framed cell (today).
+// asterisk takes the place of the first mark on a framed cell (today). A
+// day in the selection band has "=" as its first mark, or as its last when
+// the first is taken and the last free; in colour it is drawn reversed.
 std::string Cell(const toolkit::GridCell& cell, bool selected, bool color) {
   auto [shown, columns] = LeadingColumns(cell.text, 2);
   std::string text = std::string(static_cast<std::size_t>(2 - columns), ' ') + shown;
   const char* marks = selected ? "[]" : (cell.italic && !color ? "//" : "  ");
-  text = (cell.framed ? '*' : marks[0]) + text + marks[1];
+  char first = marks[0];
+  char last = marks[1];
+  if (cell.inSelection && !selected) first = '=';
+  if (cell.framed) {
+    if (first == '=' && last == ' ') last = '=';
+    first = '*';
+  }
+  text = first + text + last;
   if (!color) return text;
   return "\x1b[38;2;" + Rgb(cell.foreColor) + ";48;2;" + Rgb(cell.backColor) + "m" +
-         (cell.italic ? "\x1b[3m" : "") + text + "\x1b[0m";
+         (cell.italic ? "\x1b[3m" : "") + (cell.inSelection ? "\x1b[7m" : "") + text + "\x1b[0m";
 }
 
 // With week numbers, each line starts with the week column's cell: the
@@ -180,7 +223,8 @@ int RunShow(CommandArgs args, std::ostream& out, std::ostream& err, bool color) 
   }
   std::setlocale(LC_TIME, "");
   const SystemClock systemClock;
-  const FixedClock fixedClock(request.date.value_or(systemClock.Today()));
+  const std::optional<Date> shown = request.range ? std::optional(request.range->to) : request.date;
+  const FixedClock fixedClock(shown.value_or(systemClock.Today()));
   toolkit::headless::HeadlessBackend backend;
   backend.SetScaleSize(assembly::kPlacedSize);
   const toolkit::LanguageSource* languages = ToolLanguages();
@@ -209,11 +253,14 @@ int RunShow(CommandArgs args, std::ostream& out, std::ostream& err, bool color) 
     control.SetHiliteHolidays(request.hiliteHolidays);
     control.SetShowWeekNumbers(request.weekNumbers);
     control.SetShowToday(request.markToday);
+    if (request.period) control.SetSelectionMode(static_cast<int>(*request.period));
+    if (request.range) control.SetSelectionMode(static_cast<int>(SelectionMode::DateRange));
     control.SetDateSelected(fixedClock.Today());
     if (control.DateSelected() != fixedClock.Today()) {
       err << "orvanta show: " << control::kDateOutOfRangeMessage << '\n';
       return kSomeDatesFailed;
     }
+    if (request.range) control.SelectRange(request.range->from, request.range->to);
     control.Show();
   } catch (const DateRangeError& e) {
     err << "orvanta show: " << e.what() << '\n';

@@ -1,6 +1,7 @@
 #include "stats_command.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -12,6 +13,8 @@
 #include "csv_writer.h"
 #include "date_argument.h"
 #include "jsonl_writer.h"
+#include "orvanta/engine/holiday_calendar.h"
+#include "orvanta/engine/selection_span.h"
 #include "orvanta/engine/statistics.h"
 #include "output_buffer.h"
 
@@ -35,6 +38,13 @@ void PrintHelp(std::ostream& out) {
       << "\n"
          "Other options:\n"
          "  --from DATE, --to DATE               the first and the last date of a range\n"
+         "  --select week|month|quarter          add the period of each date as\n"
+         "                                       SelectionStart, SelectionEnd and its\n"
+         "                                       work days, both ends counted, as\n"
+         "                                       SelectionWorkDays\n"
+         "  --holidays TEXT                      with --select: the Holidays text the\n"
+         "                                       work days are counted under (weekend\n"
+         "                                       digits|holidays|per-year; default \"17|\")\n"
          "  --format jsonl|csv                   one JSON object a line, or a CSV table\n"
          "                                       with a header (default jsonl)\n"
          "  --help                               this text\n"
@@ -49,20 +59,25 @@ void CheckDates(const StatsRequest& request, const std::optional<Date>& from,
   if ((from || to) && !request.dates.empty()) {
     throw UsageError("dates cannot be given together with --from and --to");
   }
-  if (from && !to) throw UsageError("--from needs --to");
-  if (to && !from) throw UsageError("--to needs --from");
-  // Whole days: a time of day on --from does not move the range's end.
-  if (from && from->Serial() > to->Serial()) {
-    throw UsageError("--from " + ToIsoString(*from) + " is after --to " + ToIsoString(*to));
-  }
-  if (!from && request.dates.empty()) {
+  if (!from && !to && request.dates.empty()) {
     throw UsageError("no dates given (DATE... or --from DATE --to DATE; see --help)");
   }
 }
 
-std::unique_ptr<StatsWriter> MakeWriter(StatsFormat format, OutputBuffer& buffer) {
-  if (format == StatsFormat::Csv) return std::make_unique<CsvWriter>(buffer);
+std::unique_ptr<StatsWriter> MakeWriter(const StatsRequest& request, OutputBuffer& buffer) {
+  if (request.format == StatsFormat::Csv) {
+    return std::make_unique<CsvWriter>(buffer, request.period.has_value());
+  }
   return std::make_unique<JsonlWriter>(buffer);
+}
+
+// The period of the record's date and its work days, both ends counted.
+SelectionFigures SelectionOf(const StatisticsResult& result, SelectionMode period,
+                             const HolidayCalendar& holidays) {
+  const DateSpan span = PeriodSpan(result.statistics, period);
+  // A quarter holds at most some hundred days.
+  return {span.first, span.last,
+          static_cast<std::int32_t>(holidays.WorkDaysBetween(span.first, span.last))};
 }
 
 }  // namespace
@@ -71,6 +86,7 @@ StatsRequest ParseStatsRequest(CommandArgs args) {
   StatsRequest request;
   std::optional<Date> from;
   std::optional<Date> to;
+  std::optional<std::string> holidays;
   ArgumentScanner arguments(args);
   while (arguments.Next()) {
     if (!arguments.IsOption()) {
@@ -83,6 +99,10 @@ StatsRequest ParseStatsRequest(CommandArgs args) {
       from = ReadDateArgument(arguments.TakeValue(), name);
     } else if (name == "--to") {
       to = ReadDateArgument(arguments.TakeValue(), name);
+    } else if (name == "--select") {
+      request.period = ReadSelectOption(arguments);
+    } else if (name == "--holidays") {
+      holidays = std::string(arguments.TakeValue());
     } else if (name == "--format") {
       const std::string_view value = arguments.TakeValue();
       const std::optional<int> format = ParseName(value, kFormats, false);
@@ -93,17 +113,27 @@ StatsRequest ParseStatsRequest(CommandArgs args) {
     }
   }
   CheckDates(request, from, to);
-  if (from) request.range = DateRange{*from, *to};
+  request.range = RangeOfOptions(from, to);
+  // Work days are counted for a selection alone.
+  if (holidays && !request.period) throw UsageError("--holidays needs --select");
+  if (holidays) request.holidays = *holidays;
+  if (request.period) CheckPeriodOfCalendar(*request.period, request.settings);
   return request;
 }
 
 int WriteStatistics(const StatsRequest& request, std::ostream& out) {
   OutputBuffer buffer(out);
-  const std::unique_ptr<StatsWriter> writer = MakeWriter(request.format, buffer);
+  const std::unique_ptr<StatsWriter> writer = MakeWriter(request, buffer);
+  const HolidayCalendar holidays(request.holidays);
   bool allAnswered = true;
   const auto answer = [&](Date date) {
     try {
-      writer->WriteRecord(ComputeStatistics(date, request.settings));
+      const StatisticsResult result = ComputeStatistics(date, request.settings);
+      if (request.period) {
+        writer->WriteRecord(result, SelectionOf(result, *request.period, holidays));
+      } else {
+        writer->WriteRecord(result);
+      }
     } catch (const DateRangeError& e) {
       writer->WriteFailure(date, e.what());
       allAnswered = false;

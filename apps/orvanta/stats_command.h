@@ -3,22 +3,19 @@
 
 #include <iosfwd>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "command.h"
+#include "date_argument.h"
 #include "orvanta/engine/calendar_settings.h"
 #include "orvanta/engine/date.h"
+#include "orvanta/engine/holiday_calendar.h"
+#include "orvanta/engine/selection_span.h"
 
 namespace orvanta::cli {
 
 enum class StatsFormat { Jsonl, Csv };
-
-// Every day from `from` in steps of one day (its time of day kept) up to
-// the day of `to`, whatever the two times of day.
-struct DateRange {
-  Date from;
-  Date to;
-};
 
 // What the command line asks of orvanta stats.
 struct StatsRequest {
@@ -26,6 +23,10 @@ struct StatsRequest {
   StatsFormat format = StatsFormat::Jsonl;
   std::vector<Date> dates;         // DATE... operands
   std::optional<DateRange> range;  // --from and --to, instead of dates
+  // --select: each record adds the week, month or quarter of its date and
+  // the work days in it, counted under holidays.
+  std::optional<SelectionMode> period;
+  std::string holidays{HolidayCalendar::kDefaultText};
 };
 
 // Reads and checks every argument; --help is RunStats's to answer. Throws

@@ -77,6 +77,13 @@ int WholeNumber(std::string_view text, int lowest, int highest, std::string_view
                    " to " + std::to_string(highest) + ", not " + QuoteArgument(text));
 }
 
+// The modifiers held with a key or click: a sum of 1 Shift, 2 Ctrl, 4 Alt,
+// or the word shift.
+int ShiftSum(std::string_view text) {
+  if (text == "shift") return toolkit::kShiftKey;
+  return WholeNumber(text, 0, 7, "the shift sum");
+}
+
 // The members of a widget's bounds, for an object its caller writes.
 void WriteBoundsMembers(common::JsonWriter& json, const toolkit::Widget& widget) {
   const toolkit::Rect bounds = widget.Bounds();
@@ -144,6 +151,8 @@ void WriteCell(common::JsonWriter& json, const toolkit::GridCell& cell) {
   json.Key("Italic").Boolean(cell.italic);
   // The day grid frames today's cell alone, and only while ShowToday is on.
   if (cell.framed) json.Key("Today").Boolean(true);
+  // Only the days of a range, week, month or quarter are in the band.
+  if (cell.inSelection) json.Key("InSelection").Boolean(true);
   json.EndObject();
 }
 
@@ -160,6 +169,7 @@ class Console::EventPrinter final : public control::MirtCtlEvents {
                          : "event NewShowDateStatistics false");
   }
   void NewOptions() override { console_.Print("event NewOptions"); }
+  void SelectionChanged() override { console_.Print("event SelectionChanged"); }
 
  private:
   Console& console_;
@@ -264,6 +274,8 @@ void Console::Run(std::string_view line) {
       Call(arguments);
     } else if (command == "click") {
       Click(arguments);
+    } else if (command == "drag") {
+      Drag(arguments);
     } else if (command == "key") {
       Key(arguments);
     } else if (command == "wheel") {
@@ -319,11 +331,13 @@ void Console::Set(std::string_view arguments) {
   const auto [name, value] = SplitWord(arguments);
   if (name.empty() || value.empty()) throw UsageError("set needs NAME VALUE");
   // Text properties take the value as typed (a JSON string still reads as
-  // its text); other types get the value's own kind.
+  // its text); other types get the value's own kind, and null no value
+  // (a date limit's none), as `get` prints it.
   const control::MemberInfo* member = control::FindMember(name, control::MemberKind::PropPut);
   const bool text = member != nullptr && member->type == "String" && !value.starts_with('"');
+  if (text) return control::PutProperty(*placed_->control, name, Variant(std::string(value)));
   control::PutProperty(*placed_->control, name,
-                       text ? Variant(std::string(value)) : ParseConsoleValue(value));
+                       value == "null" ? Variant() : ParseConsoleValue(value));
 }
 
 void Console::Get(std::string_view arguments) {
@@ -347,22 +361,50 @@ void Console::Call(std::string_view arguments) {
 
 void Console::Click(std::string_view arguments) {
   const auto words = Words(arguments);
-  if (words.size() != 2) throw UsageError("click needs ROW COL");
+  if (!words.empty() && words[0] == "week") return ClickWeek(words);
+  if (words.size() != 2 && words.size() != 3) {
+    throw UsageError("click needs ROW COL [shift|SHIFT], or week ROW");
+  }
   auto& grid = *placed_->backend->FindGrid("CalGrid");
-  grid.UserClick(WholeNumber(words[0], 0, grid.Rows() - 1, "the row"),
-                 WholeNumber(words[1], 0, grid.Cols() - 1, "the column"));
+  const int row = WholeNumber(words[0], 0, grid.Rows() - 1, "the row");
+  const int col = WholeNumber(words[1], 0, grid.Cols() - 1, "the column");
+  grid.UserClick(row, col, words.size() == 3 ? ShiftSum(words[2]) : 0);
+}
+
+// The week column's cell beside a row of the day grid (its row 0 is the
+// corner above the weeks).
+void Console::ClickWeek(const std::vector<std::string_view>& words) {
+  if (words.size() != 2) throw UsageError("click week needs a ROW of the day grid");
+  if (!placed_->control->ShowWeekNumbers()) {
+    throw UsageError("click week needs ShowWeekNumbers true, which shows the week column");
+  }
+  auto& weeks = *placed_->backend->FindGrid("WeekGrid");
+  weeks.UserClick(WholeNumber(words[1], 0, weeks.Rows() - 2, "the row") + 1, 0);
+}
+
+void Console::Drag(std::string_view arguments) {
+  const auto words = Words(arguments);
+  if (words.size() != 4) throw UsageError("drag needs ROW COL ROW COL");
+  auto& grid = *placed_->backend->FindGrid("CalGrid");
+  int cell[4];
+  for (std::size_t k = 0; k < 4; ++k) {
+    cell[k] = k % 2 == 0 ? WholeNumber(words[k], 0, grid.Rows() - 1, "the row")
+                         : WholeNumber(words[k], 0, grid.Cols() - 1, "the column");
+  }
+  grid.UserDrag(cell[0], cell[1], cell[2], cell[3]);
 }
 
 void Console::Key(std::string_view arguments) {
   const auto words = Words(arguments);
   auto& grid = *placed_->backend->FindGrid("CalGrid");
-  if (words.size() == 1) {
+  if (!words.empty() && words.size() <= 2) {
     const std::pair<std::string_view, int> arrows[] = {{"up", toolkit::kKeyUp},
                                                        {"down", toolkit::kKeyDown},
                                                        {"left", toolkit::kKeyLeft},
                                                        {"right", toolkit::kKeyRight}};
     for (const auto& [name, code] : arrows) {
-      if (words[0] == name) return grid.UserArrowKey(code);
+      if (words[0] != name) continue;
+      return grid.UserArrowKey(code, words.size() == 2 ? ShiftSum(words[1]) : 0);
     }
   }
   // The main keyboard's plus and minus reach the grid as the keypad's do.
@@ -374,8 +416,7 @@ void Console::Key(std::string_view arguments) {
   if (!words.empty() && words.size() <= 2) {
     for (const auto& [name, code] : keys) {
       if (words[0] != name) continue;
-      const int shift = words.size() == 2 ? WholeNumber(words[1], 0, 7, "the shift sum") : 0;
-      return grid.UserKeyUp(code, shift);
+      return grid.UserKeyUp(code, words.size() == 2 ? ShiftSum(words[1]) : 0);
     }
   }
   throw UsageError(
@@ -465,6 +506,14 @@ void Console::PrintGrid() {
   if (placed_->control->ShowWeekNumbers()) {
     json.Key("WeekNumbers").BeginArray();
     for (const int number : view.WeekNumbers()) json.Integer(number);
+    json.EndArray();
+  }
+  // A single date is its own selection, which the selected cell shows.
+  const control::MirtCtl& control = *placed_->control;
+  if (control.SelectionModeInForce() != SelectionMode::SingleDate) {
+    json.Key("Selection").BeginArray();
+    json.String(ToIsoString(control.SelectionStart()));
+    json.String(ToIsoString(control.SelectionEnd()));
     json.EndArray();
   }
   json.EndObject();

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "assembly/placed_control.h"
 #include "control/mirt_ctl.h"
@@ -55,6 +56,8 @@ class Console {
   void Get(std::string_view arguments);
   void Call(std::string_view arguments);
   void Click(std::string_view arguments);
+  void ClickWeek(const std::vector<std::string_view>& words);
+  void Drag(std::string_view arguments);
   void Key(std::string_view arguments);
   void Wheel(std::string_view arguments);
   void Spin(std::string_view arguments);
