@@ -336,7 +336,9 @@ void MirtCtl::UpdateSelection(SelectionMove move) {
   if (mode == ::orvanta::SelectionMode::DateRange) {
     span = {std::min(state_.selectionAnchor, selected), std::max(state_.selectionAnchor, selected)};
   } else if (mode != ::orvanta::SelectionMode::SingleDate) {
+    // A period that runs past a date limit is selected up to the limit.
     span = PeriodSpan(state_.statistics, mode);
+    span = {IntoLimits(span.first), IntoLimits(span.last)};
   }
   state_.selectionStart = span.first;
   state_.selectionEnd = span.last;

@@ -138,6 +138,8 @@ Date CalendarView::DateInPage(int year, int month) const {
 // Plus and minus, Page Down and Page Up step as the spinners' down and up
 // arrows do. Home and End keep the page.
 void CalendarView::CalGridKeyUp(const toolkit::KeyEvent& key) {
+  // A key's refused move is over with its release.
+  inputRefused_ = false;
   // Ctrl alone steps a year; any other modifiers leave a month step.
   const Unit unit = key.shift == toolkit::kCtrlKey ? Unit::Year : Unit::Month;
   switch (key.keyCode) {

@@ -11,6 +11,7 @@
 // In DateRange, Shift with a click or an arrow, and a drag, move the far
 // end of the range and keep its anchor; any other move selects one day.
 #include <algorithm>
+#include <utility>
 
 #include "orvanta/engine/date_operations.h"
 #include "redraw_pause.h"
@@ -58,6 +59,7 @@ void CalendarView::CalGridEnterCell() {
     }
   }
   // Refused: the current cell goes back to the cell it left.
+  inputRefused_ = true;
   control::MirtCtl::GridBusyGuard busy(control_);
   RedrawPause pause(*calGrid_);
   calGrid_->SetCol(previousCol);
@@ -103,6 +105,12 @@ void CalendarView::SelectAndRedraw(Date d, control::SelectionMove move) {
 // Ready is not looked at: a click always selects.
 void CalendarView::CalGridClick() {
   if (control_.State().gridBusy) return;
+  // The click on a refused day lands on the day it left: in DateRange that
+  // would start the range again there, so it does nothing.
+  if (std::exchange(inputRefused_, false) &&
+      control_.SelectionModeInForce() == SelectionMode::DateRange) {
+    return;
+  }
   const MonthGrid monthGrid(control_.State().firstCellDate);
   const Date d = monthGrid.DateOf({calGrid_->Row(), calGrid_->Col()});
   if (!InListedYears(d)) return;

@@ -336,7 +336,9 @@ TEST(SavedProperties, SelectionModeAndDateLimitsRoundTripWhenSet) {
   EXPECT_EQ(other.control.MaximumDate(), Date::FromCivil(2000, 12, 31));
   EXPECT_EQ(other.control.DateSelected(), Date::FromCivil(2000, 2, 1));
   EXPECT_EQ(other.control.Statistics().StatsDate, Date::FromCivil(2000, 2, 1));
-  EXPECT_EQ(other.control.SelectionStart(), other.control.Statistics().BeginMonth);
+  // The month runs from 23 January: selected from the limit on.
+  EXPECT_EQ(other.control.SelectionStart(), Date::FromCivil(2000, 2, 1));
+  EXPECT_EQ(other.control.SelectionEnd(), other.control.Statistics().EndOfMonth);
 
   // An empty text lifts a limit, as no key does.
   MapBag lifted;

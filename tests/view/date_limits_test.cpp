@@ -64,6 +64,35 @@ TEST_F(DateLimits, DaysBeyondAreRefusedToClicksKeysAndSetters) {
   EXPECT_EQ(h.Selected().Midnight(), D(2000, 1, 20));
 }
 
+// A refused click in DateRange keeps the range it would have started again.
+TEST_F(DateLimits, ARefusedClickKeepsARange) {
+  h.control.SetSelectionMode(2);
+  h.control.SetMaximumDate(D(2000, 1, 20));
+  h.ShowOn(D(2000, 1, 12));
+  h.Days().UserClick(3, 3, toolkit::kShiftKey);  // 19 January
+  h.log.lines.clear();
+  h.Days().UserClick(4, 0);  // 23 January: beyond
+  EXPECT_EQ(h.control.SelectionStart(), D(2000, 1, 12));
+  EXPECT_EQ(h.control.SelectionEnd(), D(2000, 1, 19));
+  EXPECT_EQ(h.log.lines, Lines{});
+  // A refused arrow leaves no trace on the next click.
+  h.Days().UserArrowKey(toolkit::kKeyDown);  // 26 January: beyond
+  h.Days().UserClick(3, 3);
+  EXPECT_EQ(h.control.SelectionStart(), D(2000, 1, 19));
+  EXPECT_EQ(h.control.SelectionEnd(), D(2000, 1, 19));
+}
+
+// Week, month and quarter selections end at the limits.
+TEST_F(DateLimits, APeriodIsSelectedUpToTheLimits) {
+  h.control.SetSelectionMode(4);
+  h.control.SetMinimumDate(D(2000, 1, 10));
+  h.ShowOn(D(2000, 1, 12));
+  EXPECT_EQ(h.control.SelectionStart(), D(2000, 1, 10));
+  EXPECT_EQ(h.control.SelectionEnd(), D(2000, 1, 31));
+  EXPECT_FALSE(h.Days().CellAt(2, 0).inSelection);  // 9 January
+  EXPECT_TRUE(h.Days().CellAt(2, 1).inSelection);
+}
+
 // A step goes as far as the limit, then no further; the year list holds
 // only the years of the limits.
 TEST_F(DateLimits, StepsAndTheYearListStopAtTheLimits) {

@@ -181,7 +181,9 @@ TEST_F(ConsoleSelectionTest, GridMarksTheSelectionOnlyOutsideSingleDate) {
   Run({"set ShowWeekNumbers false", "set SelectionMode 4"});
   EXPECT_EQ(Count(Grid(), "\"InSelection\": true"), 31U);
 
-  EXPECT_EQ(Run({"set SelectionMode 1"}), Lines{"changed SelectionMode"});
+  // Back to a single date: the month is no longer selected, which is news.
+  EXPECT_EQ(Run({"set SelectionMode 1"}),
+            (Lines{"changed SelectionMode", "event SelectionChanged"}));
   Run({"click 1 6", "click 0 6"});
   EXPECT_EQ(Grid(), single);
 }

@@ -116,8 +116,8 @@ TEST(ShowSelection, BadArgumentsAreRefused) {
   } cases[] = {
       {{"--select", "year", "2026-01-01"},
        "orvanta show: --select: \"year\" is not week, month or quarter\n"},
-      {{"--select", "Week", "2026-01-01"},
-       "orvanta show: --select: \"Week\" is not week, month or quarter\n"},
+      {{"--select", "weeks", "2026-01-01"},
+       "orvanta show: --select: \"weeks\" is not week, month or quarter\n"},
       {{"--from", "2026-01-01"}, "orvanta show: --from needs --to\n"},
       {{"--to", "2026-01-01"}, "orvanta show: --to needs --from\n"},
       {{"--from", "2026-01-02", "--to", "2026-01-01T23:00:00"},

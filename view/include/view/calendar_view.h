@@ -183,6 +183,9 @@ class CalendarView final : public control::ViewOperations {
   // date may leave it by the arrow keys while the page stays.
   std::optional<std::pair<Date, Date>> shownPeriod_;
   std::array<int, kGridRows> weekNumbers_{};
+  // The day grid refused the move of the input being handled; the click
+  // that follows a refused move selects nothing new.
+  bool inputRefused_ = false;
 };
 
 }  // namespace orvanta::view

@@ -35,8 +35,8 @@ struct DateSpan {
 // for a quarter of a 13x4 calendar, which has none.
 DateSpan PeriodSpan(const engine::DateStatistics& statistics, SelectionMode mode);
 
-// "week", "month" or "quarter" as the tool names the periods; nullopt for
-// any other text.
+// "week", "month" or "quarter" (in any case) as the tool names the
+// periods; nullopt for any other text.
 std::optional<SelectionMode> PeriodModeNamed(std::string_view name);
 
 }  // namespace orvanta
