@@ -11,6 +11,7 @@
 // In DateRange, Shift with a click or an arrow, and a drag, move the far
 // end of the range and keep its anchor; any other move selects one day.
 #include <algorithm>
+#include <utility>
 
 #include "orvanta/engine/date_operations.h"
 #include "redraw_pause.h"
@@ -49,6 +50,7 @@ void CalendarView::CalGridEnterCell() {
   const int previousCol = state.previousCol;
   const int days = (calGrid_->Row() - previousRow) * kGridCols + (calGrid_->Col() - previousCol);
   const Date d = control_.DateSelected() + days;
+  enterBeyondLimits_ = InListedYears(d) && !control_.WithinLimits(d);
   if (InListedYears(d)) {
     try {
       control_.GetDateStatistics(d, false, MoveOfInput());
@@ -100,9 +102,11 @@ void CalendarView::SelectAndRedraw(Date d, control::SelectionMove move) {
   RefreshGrid(false);
 }
 
-// Ready is not looked at: a click always selects.
+// Ready is not looked at: a click always selects, but for one on a day
+// beyond the date limits.
 void CalendarView::CalGridClick() {
   if (control_.State().gridBusy) return;
+  if (std::exchange(enterBeyondLimits_, false)) return;
   const MonthGrid monthGrid(control_.State().firstCellDate);
   const Date d = monthGrid.DateOf({calGrid_->Row(), calGrid_->Col()});
   if (!InListedYears(d)) return;

@@ -183,6 +183,9 @@ class CalendarView final : public control::ViewOperations {
   // date may leave it by the arrow keys while the page stays.
   std::optional<std::pair<Date, Date>> shownPeriod_;
   std::array<int, kGridRows> weekNumbers_{};
+  // The last move to a day beyond the date limits was refused: the click
+  // that ends the same press selects nothing either.
+  bool enterBeyondLimits_ = false;
 };
 
 }  // namespace orvanta::view
