@@ -40,6 +40,10 @@
         <translation>أيام الأسبوع</translation>
     </message>
     <message>
+        <source>selected</source>
+        <translation>محدد</translation>
+    </message>
+    <message>
         <source>holiday</source>
         <translation>عطلة</translation>
     </message>

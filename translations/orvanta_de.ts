@@ -40,6 +40,10 @@
         <translation>Wochentage</translation>
     </message>
     <message>
+        <source>selected</source>
+        <translation>ausgewählt</translation>
+    </message>
+    <message>
         <source>holiday</source>
         <translation>Feiertag</translation>
     </message>

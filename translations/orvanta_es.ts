@@ -40,6 +40,10 @@
         <translation>Días de la semana</translation>
     </message>
     <message>
+        <source>selected</source>
+        <translation>seleccionado</translation>
+    </message>
+    <message>
         <source>holiday</source>
         <translation>festivo</translation>
     </message>

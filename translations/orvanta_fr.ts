@@ -40,6 +40,10 @@
         <translation>Jours de la semaine</translation>
     </message>
     <message>
+        <source>selected</source>
+        <translation>sélectionné</translation>
+    </message>
+    <message>
         <source>holiday</source>
         <translation>jour férié</translation>
     </message>

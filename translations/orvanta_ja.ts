@@ -40,6 +40,10 @@
         <translation>曜日</translation>
     </message>
     <message>
+        <source>selected</source>
+        <translation>選択済み</translation>
+    </message>
+    <message>
         <source>holiday</source>
         <translation>休日</translation>
     </message>

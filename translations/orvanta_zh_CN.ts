@@ -40,6 +40,10 @@
         <translation>星期</translation>
     </message>
     <message>
+        <source>selected</source>
+        <translation>已选择</translation>
+    </message>
+    <message>
         <source>holiday</source>
         <translation>节假日</translation>
     </message>

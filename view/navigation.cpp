@@ -80,6 +80,7 @@ bool CalendarView::SkipMonthOrYear(Direction direction, Unit unit) {
   bool moved = false;
   if (target) {
     try {
+      // A range keeps its anchor: the page steps carry its far end.
       control_.GetDateStatistics(*target, false, control::SelectionMove::MoveFarEnd);
       RefreshGrid(false);
       moved = true;
@@ -138,8 +139,8 @@ Date CalendarView::DateInPage(int year, int month) const {
 // Plus and minus, Page Down and Page Up step as the spinners' down and up
 // arrows do. Home and End keep the page.
 void CalendarView::CalGridKeyUp(const toolkit::KeyEvent& key) {
-  // A key's refused move is over with its release.
-  inputRefused_ = false;
+  // An arrow's refused move ends with its key: no click follows it.
+  refusedMove_ = RefusedMove::None;
   // Ctrl alone steps a year; any other modifiers leave a month step.
   const Unit unit = key.shift == toolkit::kCtrlKey ? Unit::Year : Unit::Month;
   switch (key.keyCode) {

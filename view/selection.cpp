@@ -50,6 +50,7 @@ void CalendarView::CalGridEnterCell() {
   const int previousCol = state.previousCol;
   const int days = (calGrid_->Row() - previousRow) * kGridCols + (calGrid_->Col() - previousCol);
   const Date d = control_.DateSelected() + days;
+  refusedMove_ = RefusedMove::None;
   if (InListedYears(d)) {
     try {
       control_.GetDateStatistics(d, false, MoveOfInput());
@@ -59,7 +60,8 @@ void CalendarView::CalGridEnterCell() {
     }
   }
   // Refused: the current cell goes back to the cell it left.
-  inputRefused_ = true;
+  refusedMove_ = InListedYears(d) && !control_.WithinLimits(d) ? RefusedMove::BeyondLimits
+                                                               : RefusedMove::Other;
   control::MirtCtl::GridBusyGuard busy(control_);
   RedrawPause pause(*calGrid_);
   calGrid_->SetCol(previousCol);
@@ -102,13 +104,17 @@ void CalendarView::SelectAndRedraw(Date d, control::SelectionMove move) {
   RefreshGrid(false);
 }
 
-// Ready is not looked at: a click always selects.
+// Ready is not looked at: a click always selects, but for one on a day
+// beyond the date limits.
 void CalendarView::CalGridClick() {
   if (control_.State().gridBusy) return;
-  // The click on a refused day lands on the day it left: in DateRange that
-  // would start the range again there, so it does nothing.
-  if (std::exchange(inputRefused_, false) &&
-      control_.SelectionModeInForce() == SelectionMode::DateRange) {
+  // A click on a day beyond the limits, or in DateRange on any refused
+  // day, lands on the day it left: it would select that day again, or
+  // start the range again there, so it does nothing.
+  const RefusedMove refused = std::exchange(refusedMove_, RefusedMove::None);
+  if (refused == RefusedMove::BeyondLimits ||
+      (refused == RefusedMove::Other &&
+       control_.SelectionModeInForce() == SelectionMode::DateRange)) {
     return;
   }
   const MonthGrid monthGrid(control_.State().firstCellDate);

@@ -29,6 +29,10 @@ void EmitNotify(CalendarWidget& widget, const QMetaProperty& property) {
                                  QGenericArgument(value.metaType().name(), value.constData()));
 }
 
+DateSpan SelectedDays(const MirtCtl& control) {
+  return {control.SelectionStart(), control.SelectionEnd()};
+}
+
 }  // namespace
 
 std::pair<int, int> ChangeNotices::ShownPage(const control::MirtCtl& control) {
@@ -60,6 +64,7 @@ void ChangeNotices::Remember(const control::MirtCtl& control) {
   notices_ = NoticesOf(control);
   selected_ = control.DateSelected();
   statistics_ = control.Statistics();
+  selectedDays_ = SelectedDays(control);
   page_ = ShownPage(control);
 }
 
@@ -73,9 +78,11 @@ void ChangeNotices::Announce(const control::MirtCtl& control, CalendarWidget& wi
     notice.announced = std::move(now);
     EmitNotify(widget, notice.property);
   }
-  if (alive && (control.DateSelected() != selected_ || !(control.Statistics() == statistics_))) {
+  if (alive && (control.DateSelected() != selected_ || !(control.Statistics() == statistics_) ||
+                SelectedDays(control) != selectedDays_)) {
     selected_ = control.DateSelected();
     statistics_ = control.Statistics();
+    selectedDays_ = SelectedDays(control);
     emit widget.selectionChanged();
   }
   const std::pair<int, int> page = ShownPage(control);

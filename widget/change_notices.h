@@ -3,8 +3,8 @@
 // whichever way it came (a setter, invoke, a restore, or the user on the
 // grid, the lists, the context menu or the property pages), and a put that
 // leaves the value as it was announces nothing. The same for the selection
-// (the date and its figures: selectionChanged) and the page shown
-// (currentPageChanged).
+// (the date, its figures and the selected days: selectionChanged) and the
+// page shown (currentPageChanged).
 #pragma once
 
 #include <QMetaProperty>
@@ -49,6 +49,7 @@ class ChangeNotices {
   std::vector<Notice> notices_;
   Date selected_;
   engine::DateStatistics statistics_;
+  DateSpan selectedDays_;
   std::pair<int, int> page_{0, 0};
 };
 

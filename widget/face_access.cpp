@@ -67,15 +67,20 @@ void PrepareFaceAccess(assembly::qt::QtPlacedControl& placed) {
     grid->accessibleCellName = [cellDate, faceLocale](int row, int col) {
       return faceLocale().toString(cellDate(row, col), QLocale::LongFormat);
     };
-    // What a day is besides its date: a weekend day or holiday, today,
-    // or a day of the month before or after the one shown.
-    grid->accessibleCellDescription = [&control, cellDate](int row, int col) {
+    // What a day is besides its date: one of the selected days of a range
+    // or period (a single selected date is the current cell, whose state
+    // says so), a weekend day or holiday, today, or a day of the month
+    // before or after the one shown.
+    grid->accessibleCellDescription = [&control, cellDate, grid](int row, int col) {
       const QDate date = cellDate(row, col);
       if (!date.isValid()) return QString();
       const Date day = ToDate(date);
       QStringList marks;
       Date asked = day;
       const toolkit::Language& language = control.Language();
+      if (grid->CellAt(row, col).inSelection) {
+        marks << Text(language.Translate("Accessibility", "selected"));
+      }
       if (control.IsDateAHoliday(asked)) {
         marks << Text(language.Translate("Accessibility", "holiday"));
       }

@@ -166,6 +166,12 @@ void CalendarWidget::Placement::NewOptions() {
   if (callsRunning_ == 0) AnnounceChanges();
 }
 
+// Comes after NewDateSelected, which announced the new days already; a
+// new mode's days come with no date.
+void CalendarWidget::Placement::SelectionChanged() {
+  if (callsRunning_ == 0) AnnounceChanges();
+}
+
 // Comes in the middle of a setter, so the changes wait until it is done.
 void CalendarWidget::Placement::PropertyChanged(std::string_view name) {
   const QString changed = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));

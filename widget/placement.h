@@ -73,6 +73,7 @@ class CalendarWidget::Placement final : public control::MirtCtlEvents {
   void NewDateSelected(bool& bWasClicked) override;
   void NewShowDateStatistics(bool& bShow) override;
   void NewOptions() override;
+  void SelectionChanged() override;
 
  private:
   class Orphan;

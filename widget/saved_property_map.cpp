@@ -61,6 +61,10 @@ toolkit::Variant SavedPropertyMap::ReadProperty(std::string_view key,
   const QVariant& value = *found;
   if (value.typeId() == QMetaType::Bool) return Variant(value.toBool());
   if (value.typeId() == QMetaType::QString) return Variant(value.toString().toStdString());
+  // A form keeps a day as its ISO text, which a host may give as a QDate.
+  if (value.typeId() == QMetaType::QDate) {
+    return Variant(value.toDate().toString(Qt::ISODate).toStdString());
+  }
   if (IsNumber(value)) return SavedNumber(value.toDouble());
   throw control::SavedPropertyError(key, "a number, a Boolean or a text");
 }

@@ -1,6 +1,7 @@
 // SavedPropertyMap: a property bag over a QVariantMap, typed as the form
 // file holds a control's saved properties: numbers (int, or double when a
-// value is not a whole 32-bit number), bool, QString.
+// value is not a whole 32-bit number), bool, QString; a day is its ISO
+// text, which may also be given as a QDate.
 //
 // Example: {"CalendarType": 2, "HiliteHolidays": false, "Holidays": "17|7/4,|"}
 #pragma once
@@ -19,7 +20,7 @@ class SavedPropertyMap final : public toolkit::PropertyBag {
   explicit SavedPropertyMap(QVariantMap values) : values_(std::move(values)) {}
 
   // Throws control::SavedPropertyError for a value that is not a number, a
-  // bool or a text.
+  // bool, a text or a QDate.
   toolkit::Variant ReadProperty(std::string_view key,
                                 const toolkit::Variant& defaultValue) const override;
   // A value equal to the default (numbers compare by value) removes the key.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "automation_call.h"
 #include "control/mirt_ctl.h"
 #include "control/property_table.h"
 #include "orvanta/calendar_widget.h"
@@ -58,7 +59,8 @@ QVariant CalendarWidget::propertyValue(const char* name) const {
   const toolkit::Variant value = property.Get(placement_->Control());
   switch (property.valueType) {
     case ValueType::Date:
-      return ToQDate(value.AsDate());
+      // An empty date limit is no date.
+      return value.IsEmpty() ? QDate() : ToQDate(value.AsDate());
     case ValueType::Boolean:
       return value.AsBoolean();
     case ValueType::Integer:
@@ -82,6 +84,12 @@ void CalendarWidget::putProperty(const char* name, const QVariant& value) {
     toolkit::Variant put;
     switch (property.valueType) {
       case ValueType::Date:
+        // No date is the automation's missing value: it clears a date
+        // limit, and dateSelected refuses it as a type mismatch.
+        if (!value.toDate().isValid()) {
+          widget::CallByName(c, property.name, {QVariant()});
+          return;
+        }
         put = toolkit::Variant(ToDate(value.toDate()));
         break;
       case ValueType::Boolean:

@@ -32,6 +32,9 @@ QVariant ParseTypedValue(QMetaType type, const QString& text) {
   if (type.id() == QMetaType::QString) return text;
   const QString trimmed = text.trimmed();
   if (type.id() == QMetaType::QDate) {
+    // An emptied date clears a date limit (the control refuses no date
+    // for DateSelected).
+    if (trimmed.isEmpty()) return {};
     const QDate date = QDate::fromString(trimmed, Qt::ISODate);
     if (date.isValid()) return date;
   }

@@ -14,7 +14,7 @@ namespace orvanta::demo {
 QString ValueText(const QVariant& value);
 
 // Typed text as the value for a property of that type: an ISO date for a
-// QDate, true/false for a bool, a number for the numeric and enumerated
+// QDate (no value for an empty one), true/false for a bool, a number for the numeric and enumerated
 // types, the text as it is for a QString. Text that is none of these stays
 // text, so that the control refuses it with its own message.
 QVariant ParseTypedValue(QMetaType type, const QString& text);

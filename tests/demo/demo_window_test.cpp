@@ -127,6 +127,7 @@ class DemoWindowTest final : public QObject {
   void typedValuesApplyOrAreRefused();
   void listsAndCheckBoxesApply();
   void savedFormOpensAgain();
+  void selectionModeAndLimitsOpenFromAForm();
   void badFormChangesNothing_data();
   void badFormChangesNothing();
   void formRefusalsNameTheFileAndThePlace();
@@ -310,6 +311,37 @@ void DemoWindowTest::savedFormOpensAgain() {
   QCOMPARE(calendarType->currentText(), QStringLiteral("Regular"));
   // The control that was replaced took its widgets with it.
   QCOMPARE(ComboBoxesOnTheForm(), 2);
+}
+
+// A form with a range mode and date limits (ISO text) opens, and the
+// property editor shows them; a limit that is no date is refused at its
+// place in the file.
+void DemoWindowTest::selectionModeAndLimitsOpenFromAForm() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("range.json");
+  WriteFile(path, QByteArray("{\"SelectionMode\": 2, \"MinimumDate\": \"2000-01-10\",\n"
+                             " \"MaximumDate\": \"2000-02-20\"}"));
+  QCOMPARE(window_->OpenForm(path), std::nullopt);
+  QCOMPARE(Calendar().selectionMode(), CalendarWidget::DateRange);
+  QCOMPARE(Calendar().minimumDate(), QDate(2000, 1, 10));
+  QCOMPARE(Calendar().maximumDate(), QDate(2000, 2, 20));
+  auto* minimum = qobject_cast<QLineEdit*>(window_->Properties().Editor("MinimumDate"));
+  QVERIFY(minimum != nullptr);
+  QCOMPARE(minimum->text(), QStringLiteral("2000-01-10"));
+  // Emptied, the field clears the limit.
+  minimum->selectAll();
+  QTest::keyClick(minimum, Qt::Key_Delete);
+  QTest::keyClick(minimum, Qt::Key_Return);
+  QCOMPARE(Calendar().minimumDate(), QDate());
+
+  const QString bad = dir.filePath("bad.json");
+  WriteFile(bad, QByteArray("{\"SelectionMode\": 2,\n \"MaximumDate\": \"2000-02-30\"}"));
+  const std::optional<std::string> error = window_->OpenForm(bad);
+  QVERIFY(error.has_value());
+  QVERIFY2(
+      QString::fromStdString(*error).startsWith(bad + QStringLiteral(":2:17: \"MaximumDate\"")),
+      error->c_str());
+  QCOMPARE(Calendar().maximumDate(), QDate(2000, 2, 20));
 }
 
 // The demo reads forms as the console does: the same refusals, the same

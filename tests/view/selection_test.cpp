@@ -201,5 +201,44 @@ TEST_F(Selection, HostHandlerThatSetsTheDateWins) {
   EXPECT_FALSE(h.control.State().gridBusy);
 }
 
+// A click on a day beyond the date limits selects nothing, and raises
+// nothing: neither its move nor its click. The next click selects as ever.
+TEST_F(Selection, ClickBeyondTheLimitsSelectsNothing) {
+  ShowRegular(D(2000, 1, 12));
+  h.control.SetMinimumDate(D(2000, 1, 10));
+  h.control.SetMaximumDate(D(2000, 1, 20));
+  h.log.lines.clear();
+  h.Days().UserClick(1, 3);                      // 5 January
+  h.Days().UserClick(4, 0, toolkit::kShiftKey);  // 23 January
+  EXPECT_EQ(h.Selected(), D(2000, 1, 12));
+  EXPECT_EQ(h.log.lines, Lines{});
+  EXPECT_EQ(h.Days().Row(), 2);
+  EXPECT_EQ(h.Days().Col(), 3);
+  // So does an arrow's refused move; the click after it selects.
+  h.Days().UserArrowKey(toolkit::kKeyUp);  // 5 January
+  EXPECT_EQ(h.Selected(), D(2000, 1, 12));
+  h.Days().UserClick(2, 3);
+  EXPECT_EQ(h.log.lines, Lines{"NewDateSelected true"});
+}
+
+// The month spinner's step carries the far end of a range to the next page
+// and keeps its anchor, as the click that turned the page did.
+TEST_F(Selection, PageStepsKeepTheRangesAnchor) {
+  h.control.SetSelectionMode(static_cast<std::int32_t>(SelectionMode::DateRange));
+  ShowRegular(D(2000, 1, 12));
+  h.Days().UserClick(5, 4, toolkit::kShiftKey);  // 3 February, on January's page
+  EXPECT_EQ(h.Months().Text(), "February");
+  EXPECT_EQ(h.control.SelectionStart(), D(2000, 1, 12));
+  EXPECT_EQ(h.control.SelectionEnd(), D(2000, 2, 3));
+  h.MonthSpinner().UserDownClick();
+  EXPECT_EQ(h.Months().Text(), "March");
+  EXPECT_EQ(h.control.SelectionStart(), D(2000, 1, 12));
+  EXPECT_EQ(h.control.SelectionEnd(), h.Selected());
+  // A plain click starts again from the day clicked.
+  h.Days().UserClick(2, 2);
+  EXPECT_EQ(h.control.SelectionStart(), h.Selected());
+  EXPECT_EQ(h.control.SelectionEnd(), h.Selected());
+}
+
 }  // namespace
 }  // namespace orvanta::view::test

@@ -70,6 +70,7 @@ class FaceAccessTest final : public QObject {
   void headingMenuLeavesTheFocusOnTheDayGrid();
   void dayGridIsATableOfDates();
   void tablesAreNamedAndDaysSayWhatElseTheyAre();
+  void selectedDaysSaySoToScreenReaders();
   void spinnerButtonsAreNamedByDirection();
   void namesFollowTheLanguage();
   void weekColumnPaintsBesideTheGrids();
@@ -240,6 +241,34 @@ void FaceAccessTest::tablesAreNamedAndDaysSayWhatElseTheyAre() {
   QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("February 2000"));
   widget_->setCalendarType(CalendarWidget::Fiscal);
   QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("2 (Feb) 2000"));
+}
+
+// The days of a selected range are selected cells of the table, and each
+// says so first in its description; the current cell (the range's far
+// end) comes first among them. A single date adds no word.
+void FaceAccessTest::selectedDaysSaySoToScreenReaders() {
+  widget_->setHolidays(QStringLiteral("17|1/3,|"));
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(&DayGrid());
+  QVERIFY(grid != nullptr);
+  QAccessibleTableInterface* table = grid->tableInterface();
+  QCOMPARE(table->selectedCellCount(), 1);
+  QCOMPARE(table->cellAt(2, 6)->text(QAccessible::Description), QStringLiteral("holiday, today"));
+
+  widget_->setSelectionMode(CalendarWidget::DateRange);
+  QVERIFY(widget_->setSelection(QDate(2000, 1, 15), QDate(2000, 1, 3)));
+  QCOMPARE(table->cellAt(2, 6)->text(QAccessible::Description),
+           QStringLiteral("selected, holiday, today"));
+  QCOMPARE(table->cellAt(1, 2)->text(QAccessible::Description), QStringLiteral("selected"));
+  QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Description), QStringLiteral("holiday"));
+  QVERIFY(table->cellAt(1, 2)->state().selected);
+  QVERIFY(!table->cellAt(1, 0)->state().selected);
+  const QList<QAccessibleInterface*> selected = table->selectedCells();
+  QCOMPARE(selected.size(), 13);  // 3 to 15 January
+  QCOMPARE(selected.first(), table->cellAt(1, 1));
+
+  widget_->setSelectionMode(CalendarWidget::SingleDate);
+  QCOMPARE(table->selectedCellCount(), 1);
+  QCOMPARE(table->cellAt(1, 1)->text(QAccessible::Description), QStringLiteral("holiday"));
 }
 
 void FaceAccessTest::spinnerButtonsAreNamedByDirection() {

@@ -48,6 +48,10 @@ void QtGridView::mouseReleaseEvent(QMouseEvent* event) {
   if (grid_ != nullptr) grid_->MouseRelease(*event);
 }
 
+void QtGridView::mouseMoveEvent(QMouseEvent* event) {
+  if (grid_ != nullptr) grid_->MouseMove(*event);
+}
+
 void QtGridView::keyPressEvent(QKeyEvent* event) {
   if (grid_ != nullptr) grid_->KeyPress(*event);
 }
@@ -346,10 +350,13 @@ void QtGrid::Paint(QPainter& painter, bool focused) {
       // The current cell is the one mark of the selection: filled, so that
       // it shows whether or not the grid has the focus.
       const bool current = focusable_ && r == Row() && c == Col();
+      // A band of selected days is filled as the current cell is; the
+      // current cell's focus frame and a framed cell's frame show on it.
+      const bool selected = current || cell.inSelection;
       const QTextCharFormat* format = cellFormat ? cellFormat(r, c) : nullptr;
       // The selection and a disabled grid keep their colours.
-      const bool formatColours = format != nullptr && !current && !disabled;
-      QColor fill = current    ? palette.color(QPalette::Highlight)
+      const bool formatColours = format != nullptr && !selected && !disabled;
+      QColor fill = selected   ? palette.color(QPalette::Highlight)
                     : disabled ? palette.color(QPalette::Disabled, disabledBack)
                                : PaintedColour(cell.backColor, palette);
       // A brush the cell's own colour shows through is laid over it.
@@ -377,7 +384,7 @@ void QtGrid::Paint(QPainter& painter, bool focused) {
         if (formatColours && format->hasProperty(QTextFormat::ForegroundBrush)) {
           painter.setPen(QPen(format->foreground(), 0));
         } else {
-          painter.setPen(current    ? palette.color(QPalette::HighlightedText)
+          painter.setPen(selected   ? palette.color(QPalette::HighlightedText)
                          : disabled ? palette.color(QPalette::Disabled, disabledFore)
                                     : PaintedColour(cell.foreColor, palette));
         }
@@ -480,11 +487,26 @@ void QtGrid::AnnounceCurrentCell() {
   announce(QAccessible::Selection);
 }
 
+// The handlers of the events a press, a release, a drag or an arrow key
+// raise read the modifiers held (InputModifiers) while they run.
 void QtGrid::MousePress(QMouseEvent& event) {
   if (event.button() != Qt::LeftButton) return;
   pressed_ = CellAtPixel(event.position().toPoint());
+  draggedOver_ = pressed_;
   if (!pressed_) return;
+  const InputScope input(*this, ShiftMask(event.modifiers()));
   MoveTo(pressed_->row, pressed_->col);
+}
+
+// Each cell the held left button reaches is reported once on its arrival;
+// leaving the grid and coming back to the same cell is no new arrival.
+void QtGrid::MouseMove(QMouseEvent& event) {
+  if (!pressed_ || !(event.buttons() & Qt::LeftButton)) return;
+  const std::optional<CellPos> over = CellAtPixel(event.position().toPoint());
+  if (!over || over == draggedOver_) return;
+  draggedOver_ = over;
+  const InputScope input(*this, ShiftMask(event.modifiers()));
+  Raise(events.dragOver, over->row, over->col);
 }
 
 void QtGrid::MouseRelease(QMouseEvent& event) {
@@ -493,13 +515,19 @@ void QtGrid::MouseRelease(QMouseEvent& event) {
   const QPoint point = event.position().toPoint();
   const std::optional<CellPos> released = CellAtPixel(point);
   std::optional<CellPos> pressed;
-  if (button == kLeftButton) pressed = std::exchange(pressed_, std::nullopt);
-  Raise(events.mouseUp,
-        MouseEvent{button, ShiftMask(event.modifiers()), PixelsToTwipsX(*view_, point.x()),
-                   PixelsToTwipsY(*view_, point.y())});
+  if (button == kLeftButton) {
+    pressed = std::exchange(pressed_, std::nullopt);
+    draggedOver_.reset();
+  }
+  const int shift = ShiftMask(event.modifiers());
+  Raise(events.mouseUp, MouseEvent{button, shift, PixelsToTwipsX(*view_, point.x()),
+                                   PixelsToTwipsY(*view_, point.y())});
   // The press chose the cell; where the handlers moved the current cell
   // since does not matter.
-  if (pressed && released && *pressed == *released) Raise(events.click);
+  if (pressed && released && *pressed == *released) {
+    const InputScope input(*this, shift);
+    Raise(events.click);
+  }
 }
 
 // The arrow keys move the current cell. The paging keys and plus and minus
@@ -542,6 +570,7 @@ void QtGrid::KeyPress(QKeyEvent& event) {
       return;
   }
   event.accept();
+  const InputScope input(*this, ShiftMask(event.modifiers()));
   MoveByArrow(OnScreen(code));
 }
 

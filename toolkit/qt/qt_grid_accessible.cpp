@@ -1,6 +1,7 @@
 // The accessible side of a grid view: a table of rows x columns cells,
 // each named by what its grid says it stands for, with the current cell
-// selected and focused, and the columns' headers.
+// selected and focused, the cells of a selected band selected too, and the
+// columns' headers.
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <map>
@@ -44,7 +45,7 @@ class GridCellAccessible final : public QAccessibleInterface, public QAccessible
     return nullptr;
   }
 
-  bool isSelected() const override { return IsCurrent(); }
+  bool isSelected() const override { return IsCurrent() || InBand(); }
   QList<QAccessibleInterface*> columnHeaderCells() const override;
   QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
   int columnIndex() const override { return col_; }
@@ -56,6 +57,7 @@ class GridCellAccessible final : public QAccessibleInterface, public QAccessible
  private:
   bool IsHeader() const { return row_ < 0; }
   bool IsCurrent() const;
+  bool InBand() const;
   QtGrid* Grid() const;
 
   GridTableAccessible* table_;
@@ -151,10 +153,20 @@ class GridTableAccessible final : public QAccessibleWidget, public QAccessibleTa
   QAccessibleInterface* cellAt(int row, int column) const override {
     return row < 0 ? nullptr : Cell(row, column);
   }
-  int selectedCellCount() const override { return HasCurrentCell() ? 1 : 0; }
+  int selectedCellCount() const override { return static_cast<int>(selectedCells().size()); }
+  // The current cell first, then the band's other cells row by row.
   QList<QAccessibleInterface*> selectedCells() const override {
     if (!HasCurrentCell()) return {};
-    return {Cell(Grid()->Row(), Grid()->Col())};
+    const QtGrid& grid = *Grid();
+    QList<QAccessibleInterface*> cells{Cell(grid.Row(), grid.Col())};
+    for (int r = 0; r < grid.Rows(); ++r) {
+      for (int c = 0; c < grid.Cols(); ++c) {
+        if ((r != grid.Row() || c != grid.Col()) && grid.CellAt(r, c).inSelection) {
+          cells.append(Cell(r, c));
+        }
+      }
+    }
+    return cells;
   }
   QString columnDescription(int column) const override {
     const QtGrid* grid = Grid();
@@ -209,6 +221,12 @@ bool GridCellAccessible::IsCurrent() const {
          grid->Col() == col_;
 }
 
+bool GridCellAccessible::InBand() const {
+  const QtGrid* grid = Grid();
+  return grid != nullptr && !IsHeader() && grid->Focusable() &&
+         grid->CellAt(row_, col_).inSelection;
+}
+
 QString GridCellAccessible::text(QAccessible::Text t) const {
   const QtGrid* grid = Grid();
   if (grid == nullptr) return {};
@@ -236,10 +254,8 @@ QAccessible::State GridCellAccessible::state() const {
   if (IsHeader()) return state;
   state.selectable = grid->Focusable();
   state.focusable = grid->Focusable();
-  if (IsCurrent()) {
-    state.selected = true;
-    state.focused = grid->View() != nullptr && grid->View()->hasFocus();
-  }
+  state.selected = IsCurrent() || InBand();
+  if (IsCurrent()) state.focused = grid->View() != nullptr && grid->View()->hasFocus();
   return state;
 }
 

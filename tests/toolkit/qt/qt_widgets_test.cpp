@@ -43,6 +43,8 @@ class QtWidgetsTest : public QObject {
   void clickOnTheCurrentCellOnlyClicks();
   void leaveCellHandlerMayMakeTheMoveItself();
   void pressAndReleaseOnDifferentCellsIsNoClick();
+  void inputModifiersHoldWhileTheInputIsHandled();
+  void dragRaisesDragOverOnceForEachCellReached();
   void otherButtonsRaiseMouseUpOnly_data();
   void otherButtonsRaiseMouseUpOnly();
   void arrowKeysMoveUnlessAtTheEdge_data();
@@ -55,6 +57,7 @@ class QtWidgetsTest : public QObject {
   void paintsCellsLinesAndTheSelection();
   void gridFontIsSmallSansSerif();
   void gridAnnouncesItsCurrentCell();
+  void bandIsPaintedAndSaidSelected();
 
   void comboCodeSelectionClicksButNeverChanges();
   void comboClearingTheSelection();
@@ -294,6 +297,67 @@ void QtWidgetsTest::pressAndReleaseOnDifferentCellsIsNoClick() {
   grid->events.mouseUp = [&](const MouseEvent&) { grid->SetRow(5); };
   QTest::mouseClick(qt.View(), Qt::LeftButton, {}, qt.CellRect(1, 1).center());
   QCOMPARE(log_, QStringList({"leave 1,1", "enter 5,1", "click"}));
+}
+
+// What the handlers read of the modifiers: those of the press for its move,
+// of the release for the click, of the key for an arrow's move; nothing
+// once the input is handled.
+void QtWidgetsTest::inputModifiersHoldWhileTheInputIsHandled() {
+  auto grid = MakeDayGrid(*backend_, *surface_);
+  grid->events.enterCell = [&] { log_ << QStringLiteral("enter %1").arg(grid->InputModifiers()); };
+  grid->events.click = [&] { log_ << QStringLiteral("click %1").arg(grid->InputModifiers()); };
+  grid->events.keyUp = [&](const KeyEvent&) {
+    log_ << QStringLiteral("keyup %1").arg(grid->InputModifiers());
+  };
+  QtGrid& qt = AsQt(*grid);
+  QTest::mouseClick(qt.View(), Qt::LeftButton, Qt::ShiftModifier, qt.CellRect(2, 3).center());
+  QCOMPARE(grid->InputModifiers(), 0);
+  QTest::mouseClick(qt.View(), Qt::LeftButton, {}, qt.CellRect(2, 4).center());
+  QTest::keyClick(qt.View(), Qt::Key_Down, Qt::ShiftModifier | Qt::ControlModifier);
+  QTest::keyClick(qt.View(), Qt::Key_Down);
+  QCOMPARE(log_, QStringList({"enter 1", "click 1", "enter 0", "click 0", "enter 3", "keyup 0",
+                              "enter 0", "keyup 0"}));
+  QCOMPARE(grid->InputModifiers(), 0);
+}
+
+// The mouse moved with the left button held from (1,1): (1,1) again, a
+// cell reached twice in a row, and a stretch outside the grid are no news;
+// coming back to (1,1) after leaving it is. Moves without the button, or
+// after the release, raise nothing.
+void QtWidgetsTest::dragRaisesDragOverOnceForEachCellReached() {
+  auto grid = MakeDayGrid(*backend_, *surface_);
+  Wire(*grid);
+  grid->events.dragOver = [&](int row, int col) {
+    log_ << QStringLiteral("over %1 %2").arg(Cell(row, col)).arg(grid->InputModifiers());
+  };
+  QtGrid& qt = AsQt(*grid);
+  QWidget* view = qt.View();
+  const auto move = [view](QPoint point, Qt::MouseButtons buttons,
+                           Qt::KeyboardModifiers modifiers = {}) {
+    QMouseEvent event(QEvent::MouseMove, point, view->mapToGlobal(point), Qt::NoButton, buttons,
+                      modifiers);
+    QCoreApplication::sendEvent(view, &event);
+  };
+  QTest::mousePress(view, Qt::LeftButton, {}, qt.CellRect(1, 1).center());
+  log_.clear();
+  move(qt.CellRect(1, 1).topLeft(), Qt::LeftButton);
+  move(qt.CellRect(1, 2).center(), Qt::LeftButton);
+  move(qt.CellRect(1, 2).topLeft(), Qt::LeftButton);
+  move(QPoint(-5, -5), Qt::LeftButton);
+  move(qt.CellRect(1, 2).center(), Qt::LeftButton);
+  move(qt.CellRect(2, 3).center(), Qt::LeftButton, Qt::ShiftModifier);
+  move(qt.CellRect(1, 1).center(), Qt::LeftButton);
+  move(qt.CellRect(3, 3).center(), Qt::RightButton);
+  QCOMPARE(log_, QStringList({"over 1,2 0", "over 2,3 1", "over 1,1 0"}));
+  // The current cell stays where the press put it; the grid's owner moves
+  // it if it wants to.
+  QCOMPARE(grid->Row(), 1);
+  QCOMPARE(grid->Col(), 1);
+  log_.clear();
+  QTest::mouseRelease(view, Qt::LeftButton, {}, qt.CellRect(2, 2).center());
+  move(qt.CellRect(4, 4).center(), Qt::LeftButton);
+  QCOMPARE(log_.size(), 1);
+  QVERIFY(log_[0].startsWith("mouseup"));
 }
 
 void QtWidgetsTest::otherButtonsRaiseMouseUpOnly_data() {
@@ -585,6 +649,77 @@ void QtWidgetsTest::gridAnnouncesItsCurrentCell() {
   QTRY_VERIFY(other->HasFocus());
   grid->SetCol(3);
   QTRY_COMPARE(log_, QStringList({"selection 10"}));
+}
+
+// A band of selected cells is filled in the palette's selection colours,
+// whatever the cells' own, with a framed cell's frame and the focus frame
+// on top; assistive tools see its cells selected, after the current cell.
+void QtWidgetsTest::bandIsPaintedAndSaidSelected() {
+  auto days = MakeDayGrid(*backend_, *surface_);
+  QPalette palette = surface_->palette();
+  palette.setColor(QPalette::Highlight, QColor(10, 40, 160));
+  palette.setColor(QPalette::HighlightedText, QColor(250, 250, 200));
+  surface_->setPalette(palette);
+  for (int c = 2; c <= 4; ++c) {
+    days->SetRow(2);
+    days->SetCol(c);
+    days->SetText("8");
+    days->SetCellBackColor(0x00FFFF);
+    days->SetCellInSelection(true);
+  }
+  days->SetCellFramed(true);  // (2,4)
+  days->SetRow(2);
+  days->SetCol(2);
+  days->SetFocus();
+  QTRY_VERIFY(days->HasFocus());
+  QVERIFY(QTest::qWaitForWindowExposed(surface_.get()));
+
+  QtGrid& qt = AsQt(*days);
+  const QImage image = qt.View()->grab().toImage();
+  const QRect middle = qt.CellRect(2, 3).adjusted(0, 0, -1, -1);
+  QCOMPARE(image.pixelColor(middle.topLeft()), QColor(10, 40, 160));
+  // The text is in the selection's light text colour; the cell's own
+  // yellow shows nowhere.
+  int textPixels = 0;
+  int yellowPixels = 0;
+  for (int y = middle.top(); y <= middle.bottom(); ++y) {
+    for (int x = middle.left(); x <= middle.right(); ++x) {
+      if (image.pixelColor(x, y).red() > 128) ++textPixels;  // the fill's red is 10
+      if (image.pixelColor(x, y) == QColor(255, 255, 0)) ++yellowPixels;
+    }
+  }
+  QVERIFY(textPixels > 0);
+  QCOMPARE(yellowPixels, 0);
+  // Today's frame stands out in white from the dark fill.
+  const QRect framed = qt.CellRect(2, 4);
+  QCOMPARE(image.pixelColor(framed.left() + 1, framed.center().y()), QColor(Qt::white));
+  // The focus frame shows on the current cell in the band.
+  const QRect current = qt.CellRect(2, 2);
+  int dots = 0;
+  for (int x = current.left() + 1; x < current.right() - 2; ++x) {
+    if (image.pixelColor(x, current.top() + 1) == QColor(250, 250, 200)) ++dots;
+  }
+  QVERIFY(dots > 2);
+  QCOMPARE(image.pixelColor(qt.CellRect(2, 5).center()), QColor(255, 255, 255));
+
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(qt.View());
+  QVERIFY(table != nullptr && table->tableInterface() != nullptr);
+  QAccessibleTableInterface* cells = table->tableInterface();
+  QVERIFY(cells->cellAt(2, 3)->state().selected);
+  QVERIFY(cells->cellAt(2, 3)->tableCellInterface()->isSelected());
+  QVERIFY(!cells->cellAt(2, 3)->state().focused);
+  QVERIFY(!cells->cellAt(2, 5)->state().selected);
+  QCOMPARE(cells->selectedCellCount(), 3);
+  const QList<QAccessibleInterface*> selected = cells->selectedCells();
+  QCOMPARE(selected.size(), 3);
+  QCOMPARE(selected[0], cells->cellAt(2, 2));
+  QCOMPARE(selected[2], cells->cellAt(2, 4));
+
+  days->SetCol(4);
+  days->SetCellInSelection(false);
+  days->SetCol(2);
+  QVERIFY(!cells->cellAt(2, 4)->state().selected);
+  QCOMPARE(cells->selectedCellCount(), 2);
 }
 
 // --- Combo boxes.

@@ -183,9 +183,10 @@ class CalendarView final : public control::ViewOperations {
   // date may leave it by the arrow keys while the page stays.
   std::optional<std::pair<Date, Date>> shownPeriod_;
   std::array<int, kGridRows> weekNumbers_{};
-  // The day grid refused the move of the input being handled; the click
-  // that follows a refused move selects nothing new.
-  bool inputRefused_ = false;
+  // Why the day grid refused the move of the input being handled: the
+  // click that ends a refused press selects nothing new.
+  enum class RefusedMove { None, BeyondLimits, Other };
+  RefusedMove refusedMove_ = RefusedMove::None;
 };
 
 }  // namespace orvanta::view

@@ -82,6 +82,16 @@ class ORVANTA_WIDGETS_EXPORT CalendarWidget : public QWidget {
   Q_PROPERTY(bool showToday READ showToday WRITE setShowToday NOTIFY showTodayChanged)
   Q_PROPERTY(
       ColorScheme colorScheme READ colorScheme WRITE setColorScheme NOTIFY colorSchemeChanged)
+  Q_PROPERTY(SelectionMode selectionMode READ selectionMode WRITE setSelectionMode NOTIFY
+                 selectionModeChanged)
+  // An invalid QDate reads and writes as no limit.
+  Q_PROPERTY(QDate minimumDate READ minimumDate WRITE setMinimumDate NOTIFY minimumDateChanged)
+  Q_PROPERTY(QDate maximumDate READ maximumDate WRITE setMaximumDate NOTIFY maximumDateChanged)
+
+  // The selected days, both ends included, and the work days among them.
+  Q_PROPERTY(QDate selectionStart READ selectionStart NOTIFY selectionChanged)
+  Q_PROPERTY(QDate selectionEnd READ selectionEnd NOTIFY selectionChanged)
+  Q_PROPERTY(int selectionWorkDays READ selectionWorkDays NOTIFY selectionChanged)
 
   // The figures of the selected date as one value (not DESIGNABLE: they are
   // computed, not set).
@@ -126,6 +136,12 @@ class ORVANTA_WIDGETS_EXPORT CalendarWidget : public QWidget {
   // palette (a dark palette gives a dark face).
   enum ColorScheme { Classic = 1, System = 2 };
   Q_ENUM(ColorScheme)
+  // What a click on a day selects: the day alone, a range from an anchor
+  // (Shift+click, Shift+arrow, a drag or a week number moves its far end),
+  // or the whole week, month (fiscal month or period) or quarter of the
+  // day.
+  enum SelectionMode { SingleDate = 1, DateRange, Week, Month, Quarter };
+  Q_ENUM(SelectionMode)
 
   // A newly placed control: Initialize and InitProperties now, Show when it
   // is first shown. Today is the system's date.
@@ -213,6 +229,38 @@ class ORVANTA_WIDGETS_EXPORT CalendarWidget : public QWidget {
     return static_cast<ColorScheme>(propertyValue("colorScheme").toInt());
   }
   void setColorScheme(ColorScheme scheme) { putProperty("colorScheme", static_cast<int>(scheme)); }
+  SelectionMode selectionMode() const {
+    return static_cast<SelectionMode>(propertyValue("selectionMode").toInt());
+  }
+  // A value outside SingleDate..Quarter keeps the mode in force. A new mode
+  // selects the period of dateSelected, or in DateRange that day alone.
+  void setSelectionMode(SelectionMode mode) {
+    putProperty("selectionMode", static_cast<int>(mode));
+  }
+  // The first and last day the user or a setter may select; an invalid
+  // QDate for none (only the listed years bound the days then). A limit
+  // past the other moves the other along; one that leaves dateSelected
+  // outside moves dateSelected to it. The days beyond are drawn as outside
+  // the month and refuse clicks.
+  QDate minimumDate() const { return propertyValue("minimumDate").toDate(); }
+  void setMinimumDate(const QDate& date) { putProperty("minimumDate", date); }
+  QDate maximumDate() const { return propertyValue("maximumDate").toDate(); }
+  void setMaximumDate(const QDate& date) { putProperty("maximumDate", date); }
+  // Both limits in one call, as QCalendarWidget's; an invalid date clears
+  // its limit. A max before min is refused (automationError), changing
+  // nothing.
+  void setDateRange(const QDate& min, const QDate& max);
+
+  // The selection: dateSelected itself under SingleDate, else the range or
+  // the period selected.
+  QDate selectionStart() const;
+  QDate selectionEnd() const;
+  int selectionWorkDays() const;
+  // Selects start..end under DateRange, start being the anchor and end the
+  // far end (and the new dateSelected); the ends may come in either order.
+  // Refused in another mode or for an end outside the limits or the listed
+  // years: automationError, false, and nothing changes.
+  Q_INVOKABLE bool setSelection(const QDate& start, const QDate& end);
 
   // The figures of the selected date under the options in force.
   DateStatistics statistics() const;
@@ -307,7 +355,8 @@ class ORVANTA_WIDGETS_EXPORT CalendarWidget : public QWidget {
   void showSelectedDate();
 
  signals:
-  // As QCalendarWidget's: the selected date (or its figures) changed; a
+  // As QCalendarWidget's: the selected date, its figures or the selected
+  // days (a range or period: selectionStart..selectionEnd) changed; a
   // mouse click on a day, with that day; a double-click on a day, or Enter
   // or Return on the day grid; the month shown changed (its calendar year
   // and month under Regular, its fiscal year and month or period under
@@ -352,6 +401,9 @@ class ORVANTA_WIDGETS_EXPORT CalendarWidget : public QWidget {
   void showWeekNumbersChanged(bool show);
   void showTodayChanged(bool show);
   void colorSchemeChanged(orvanta::CalendarWidget::ColorScheme scheme);
+  void selectionModeChanged(orvanta::CalendarWidget::SelectionMode mode);
+  void minimumDateChanged(const QDate& date);
+  void maximumDateChanged(const QDate& date);
 
  protected:
   void changeEvent(QEvent* event) override;

@@ -120,15 +120,17 @@ class QtGridView;
 // A grid painted by itself: cells with their colours and a grey grid line
 // on the right and bottom of each cell. The current cell is filled with the
 // palette's selection colours, with a focus frame on top while the grid has
-// the focus. A framed cell has a two-pixel frame in black or white, as
-// stands out from its fill. A grid that is not focusable (a heading) takes
-// no focus and marks no current cell.
+// the focus; so are the cells of a selected band (GridCell::inSelection),
+// which assistive tools hear of as selected. A framed cell has a two-pixel
+// frame in black or white, as stands out from its fill. A grid that is not
+// focusable (a heading) takes no focus and marks no current cell.
 //
 // The owner may lay a text format over a cell's own look (cellFormat): the
 // foreground, background, weight, italic and underline the format sets win,
-// except on the current cell, which keeps the selection colours, and on a
-// disabled grid; the format's tooltip shows while the mouse rests on the
-// cell, and ends the cell's description for assistive tools.
+// except on the current cell and the band, which keep the selection
+// colours, and on a disabled grid; the format's tooltip shows while the
+// mouse rests on the cell, and ends the cell's description for assistive
+// tools.
 //
 // Assistive tools see the grid as a table of its cells, each named by its
 // text unless the owner names it better.
@@ -198,6 +200,7 @@ class QtGrid final : public QtWidget<GridBase> {
   void Paint(QPainter& painter, bool focused);
   void MousePress(QMouseEvent& event);
   void MouseRelease(QMouseEvent& event);
+  void MouseMove(QMouseEvent& event);
   int OnScreen(int keyCode) const;
   void KeyPress(QKeyEvent& event);
   void KeyRelease(QKeyEvent& event);
@@ -211,6 +214,9 @@ class QtGrid final : public QtWidget<GridBase> {
   QPointer<QtGridView> view_;
   int paints_ = 0;
   std::optional<CellPos> pressed_;
+  // The cell the held left button last raised DragOver for (at first the
+  // pressed one), so that each cell reached is reported once.
+  std::optional<CellPos> draggedOver_;
   int wheelAngle_ = 0;  // eighths of a degree short of a whole notch
   bool focusable_ = true;
   bool announcePending_ = false;
