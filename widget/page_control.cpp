@@ -62,9 +62,12 @@ void CalendarWidget::showPreviousYear() {
            "The previous year");
 }
 
+// A page that reaches past a date limit shows the day at the limit, as the
+// steps stop there.
 void CalendarWidget::setCurrentPage(int year, int month) {
-  placement_->Run(
-      [&](MirtCtl& c) { c.SetDateSelected(placement_->Placed().View().DateInPage(year, month)); });
+  placement_->Run([&](MirtCtl& c) {
+    c.SetDateSelected(c.IntoLimits(placement_->Placed().View().DateInPage(year, month)));
+  });
 }
 
 void CalendarWidget::goToToday() {

@@ -99,6 +99,7 @@ class PageControlTest final : public QObject {
   void refusedMovesChangeNothing();
   void todayAndTheSelectedDatesPage();
   void movesBeforeTheFirstShow();
+  void pagesStopAtTheDateLimits();
 };
 
 void PageControlTest::stepsAreTheSpinnersSteps_data() {
@@ -327,6 +328,23 @@ void PageControlTest::movesBeforeTheFirstShow() {
   QVERIFY(QTest::qWaitForWindowExposed(&widget));
   QCOMPARE(ListsShow(widget), (std::pair<int, int>{2001, 5}));
   QCOMPARE(errors.count(), 0);
+}
+
+// A named page or a step past a limit goes as far as the limit's day; a
+// step from there is refused.
+void PageControlTest::pagesStopAtTheDateLimits() {
+  const auto widget = ShownWidget(kRegular, QDate(2000, 1, 12));
+  QVERIFY(widget);
+  widget->setDateRange(QDate(1999, 12, 20), QDate(2000, 3, 10));
+  QSignalSpy errors(widget.get(), &CalendarWidget::automationError);
+  widget->setCurrentPage(2000, 6);
+  QCOMPARE(widget->dateSelected(), QDate(2000, 3, 10));
+  QCOMPARE(widget->monthShown(), 3);
+  widget->setCurrentPage(1999, 12);
+  QCOMPARE(widget->dateSelected(), QDate(1999, 12, 20));
+  QCOMPARE(errors.count(), 0);
+  widget->showPreviousMonth();
+  QCOMPARE(widget->dateSelected(), QDate(1999, 12, 20));
 }
 
 QTEST_MAIN(PageControlTest)
