@@ -220,6 +220,14 @@ CalendarWidget* DemoWindow::CreateCalendar() {
     Log(QStringLiteral("event NewDateSelected ") + OnOff(wasClicked));
     RefreshPanels();
   });
+  // A single date's moves are told by NewDateSelected alone.
+  connect(calendar, &CalendarWidget::selectionChanged, this, [this, calendar] {
+    if (calendar->selectionMode() == CalendarWidget::SingleDate) return;
+    Log(QStringLiteral("selection %1 .. %2 (%3 work days)")
+            .arg(calendar->selectionStart().toString(Qt::ISODate),
+                 calendar->selectionEnd().toString(Qt::ISODate))
+            .arg(calendar->selectionWorkDays()));
+  });
   connect(calendar, &CalendarWidget::newShowDateStatistics, this,
           [this](bool show) { Log(QStringLiteral("event NewShowDateStatistics ") + OnOff(show)); });
   connect(calendar, &CalendarWidget::newOptions, this,
