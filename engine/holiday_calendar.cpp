@@ -181,6 +181,7 @@ HolidayCalendar::HolidayCalendar(std::string_view text, std::string_view rules,
     occurrences = resolver.TakeOccurrences();
   }
   WorkDayCounter counter(weekendMask_, standard.Days(), std::move(years));
+  settledWeekendMask_ = parsedWorkDays.Empty() ? weekendMask_ : 0;
   index_ = std::make_shared<const Index>(Index{standard, std::move(counter), std::move(parsedRules),
                                                std::move(parsedWorkDays), std::move(occurrences)});
 }
@@ -201,8 +202,13 @@ bool HolidayCalendar::LacksWorkDays() const {
 }
 
 bool HolidayCalendar::IsDateAHoliday(Date d) const {
+  // Most days a weekday settles, without a civil conversion.
+  if ((settledWeekendMask_ >> Weekday(d, 1) & 1U) != 0) return true;
   const civil::CivilDay day = civil::ToCivilDay(d);
-  return !index_->workDays.IsWorkDay(day.year, day.month, day.day);
+  if (const WorkDayCounter::MonthDays* own = index_->workDays.OwnWorkDays(day.year)) {
+    return ((*own)[day.month - 1] >> day.day & 1U) == 0;
+  }
+  return IsWeekendDay(d) || index_->standard.Contains(day.month, day.day);
 }
 
 bool HolidayCalendar::IsHolidayOrWeekend(Date d, std::string_view yearList) const {

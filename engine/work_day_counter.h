@@ -38,9 +38,12 @@ class WorkDayCounter {
   // single years, in any order.
   WorkDayCounter(std::uint8_t weekendMask, const MonthDays& standard, std::vector<YearDays> years);
 
-  // Whether the date (year 100..9999) is a work day.
-  bool IsWorkDay(int year, int month, int day) const {
-    return (WorkDaysOf(year).days[month - 1] >> day & 1U) != 0;
+  // The work days of a year (any) that has days of its own; nullptr for a
+  // year whose work days are its weekend days and standard holidays alone.
+  const MonthDays* OwnWorkDays(int year) const {
+    if (years_.empty() || year < kFirstYear || year >= kEndYear) return nullptr;
+    const std::int32_t slot = years_[year - kFirstYear].own;
+    return slot < 0 ? nullptr : &ownYears_[slot].days;
   }
   // Work days from 0100-01-01 up to the serial day, that day excluded: the
   // work day's own number, from 0, when it is one. serial must lie in

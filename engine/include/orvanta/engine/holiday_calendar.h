@@ -112,6 +112,9 @@ class HolidayCalendar {
   std::string text_;
   HolidayParts parts_;
   std::uint8_t weekendMask_;  // bit w: Sunday-based weekday w (1..7)
+  // The weekend days that are holidays whatever else the calendar says:
+  // all of them unless make-up work days are listed.
+  std::uint8_t settledWeekendMask_ = 0;
   std::shared_ptr<const Index> index_;
 };
 
