@@ -141,21 +141,29 @@ struct HolidayCalendar::Index {
 
 namespace {
 
-// "; " between the names of a day's rules, each name once.
-void AppendName(std::string& names, const std::string& name, bool observed) {
-  if (name.empty()) return;
-  const std::string piece = observed ? name + " (observed)" : name;
-  for (std::size_t pos = names.find(piece); pos != std::string::npos;
-       pos = names.find(piece, pos + 1)) {
-    const std::size_t end = pos + piece.size();
-    if ((pos == 0 || names.compare(pos - 2, 2, "; ") == 0) &&
-        (end == names.size() || names.compare(end, 2, "; ") == 0)) {
-      return;
+// The names of a day's rules, each once, in the order found; joined by
+// "; " when the day is done.
+class DayNames {
+ public:
+  void Add(const std::string& name, bool observed) {
+    if (name.empty()) return;
+    std::string piece = observed ? name + " (observed)" : name;
+    if (std::find(pieces_.begin(), pieces_.end(), piece) == pieces_.end()) {
+      pieces_.push_back(std::move(piece));
     }
   }
-  if (!names.empty()) names += "; ";
-  names += piece;
-}
+  std::string Joined() const {
+    std::string names;
+    for (const std::string& piece : pieces_) {
+      if (!names.empty()) names += "; ";
+      names += piece;
+    }
+    return names;
+  }
+
+ private:
+  std::vector<std::string> pieces_;
+};
 
 }  // namespace
 
@@ -264,12 +272,12 @@ Date HolidayCalendar::AddWorkDays(Date d, std::int64_t days) const {
 
 std::string HolidayCalendar::HolidayName(Date d) const {
   if (!d.InRange() || !IsDateAHoliday(d)) return {};
-  std::string names;
+  DayNames names;
   const std::vector<HolidayRule>& rules = index_->rules.Rules();
   index_->occurrences.ForEachOn(d.Serial(), Year(d), [&](const RuleOccurrence& occurrence) {
-    AppendName(names, rules[occurrence.Rule()].name, occurrence.Observed());
+    names.Add(rules[occurrence.Rule()].name, occurrence.Observed());
   });
-  return names;
+  return names.Joined();
 }
 
 std::vector<ListedHoliday> HolidayCalendar::HolidaysIn(Date from, Date to) const {
@@ -291,13 +299,13 @@ std::vector<ListedHoliday> HolidayCalendar::HolidaysIn(Date from, Date to) const
         FindEntry(yearList, HolidayKey(day.month, day.day)) != std::string_view::npos;
     bool ownDay = textHoliday;
     bool ruleDay = false;
-    std::string names;
+    DayNames names;
     index_->occurrences.ForEachOn(serial, day.year, [&](const RuleOccurrence& occurrence) {
       ruleDay = true;
       ownDay = ownDay || !occurrence.Observed();
-      AppendName(names, index_->rules.Rules()[occurrence.Rule()].name, occurrence.Observed());
+      names.Add(index_->rules.Rules()[occurrence.Rule()].name, occurrence.Observed());
     });
-    if (textHoliday || ruleDay) holidays.push_back({d, std::move(names), !ownDay});
+    if (textHoliday || ruleDay) holidays.push_back({d, names.Joined(), !ownDay});
   }
   return holidays;
 }

@@ -352,6 +352,10 @@ TEST(HolidayCalendarTest, ListsTheHolidaysOfASpanThatAreNotMerelyWeekendDays) {
   EXPECT_EQ(observedOnly[0].name, "Independence Day (observed)");
   EXPECT_THROW(calendar.HolidaysIn(D(2021, 1, 1), Date::FromSerial(Date::kMaxSerial + 1)),
                DateRangeError);
+  // Each name once, in the order written, however the names overlap.
+  EXPECT_EQ(
+      HolidayCalendar("", "1/1=Year; 1/1=New Year; 1/1=Year; 1/1", "").HolidayName(D(2026, 1, 1)),
+      "Year; New Year");
 }
 
 // A slow resolution straight from the definitions: each rule's day in the
@@ -385,7 +389,7 @@ std::string RandomRules(std::mt19937& random, int year) {
   static const char* const kDays[] = {"1/1",    "2/29",    "12/31",  "3/5Fri",         "5/-1Mon",
                                       "9/1Mon", "11/4Thu", "Easter", "OrthodoxEaster", "6/30",
                                       "1/1Sat"};
-  static const char* const kObservances[] = {"", ">nearest", ">monday", ">sunday"};
+  static const char* const kObservances[] = {"", ">nearest", ">monday", ">sunday", ">next"};
   std::uniform_int_distribution<int> percent(0, 99);
   std::string text;
   for (int i = percent(random) % 6; i >= 0; --i) {
@@ -404,9 +408,9 @@ std::string RandomRules(std::mt19937& random, int year) {
   return text;
 }
 
-// Random rules (every observance but ">next", which depends on the order)
-// and make-up days near random years, against the slow resolution, with
-// the work-day counts against a walk over the days.
+// Random rules and make-up days near random years, against the slow
+// resolution (which leaves ">next", depending on the order, to the cascade
+// test), with the work-day counts against a walk over the days.
 TEST(HolidayRulesTest, AgreesWithTheDefinitionsAndCountsAsAWalk) {
   std::mt19937 random(20261214);
   std::uniform_int_distribution<int> startYear(100, 9997);
@@ -428,8 +432,10 @@ TEST(HolidayRulesTest, AgreesWithTheDefinitionsAndCountsAsAWalk) {
     std::int64_t walked = 0;
     for (Date d = from; d <= to; d = d + 1) {
       const bool holiday = calendar.IsDateAHoliday(d);
-      ASSERT_EQ(holiday, ReferenceHoliday(calendar.Rules().Rules(), calendar.WorkDays(), d))
-          << ToIsoString(d);
+      if (rules.find(">next") == std::string::npos) {
+        ASSERT_EQ(holiday, ReferenceHoliday(calendar.Rules().Rules(), calendar.WorkDays(), d))
+            << ToIsoString(d);
+      }
       walked += holiday ? 0 : 1;
     }
     ASSERT_EQ(calendar.WorkDaysBetween(from, to), walked);
