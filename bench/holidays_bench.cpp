@@ -11,6 +11,7 @@
 #include "orvanta/engine/holiday_calendar.h"
 #include "support/holiday_text_scan.h"
 #include "support/long_year_labels.h"
+#include "support/us_federal_rules.h"
 
 namespace {
 
@@ -188,6 +189,47 @@ void BM_Parse_HolidaysOnEveryYear(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(orvanta::HolidayCalendar(text));
 }
 BENCHMARK(BM_Parse_HolidaysOnEveryYear)->Unit(benchmark::kMicrosecond);
+
+// The US federal holidays by rule, with Good Friday: twelve rules resolved
+// into the per-year tables for every year 100..9999.
+orvanta::HolidayCalendar UsFederalCalendar() {
+  return orvanta::HolidayCalendar("17|", orvanta::testing::kUsFederalRulesWithGoodFriday, "");
+}
+
+void BM_IsDateAHoliday_UsFederalRules(benchmark::State& state) {
+  const orvanta::HolidayCalendar calendar = UsFederalCalendar();
+  const std::vector<Date> dates = DatesOfTheWholeRange();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(calendar.IsDateAHoliday(dates[i]));
+    i = (i + 1) % dates.size();
+  }
+}
+BENCHMARK(BM_IsDateAHoliday_UsFederalRules);
+
+void BM_WorkDaysBetween_WholeRange_UsFederalRules(benchmark::State& state) {
+  const orvanta::HolidayCalendar calendar = UsFederalCalendar();
+  const Date first = Date::FromSerial(Date::kMinSerial);
+  const Date last = Date::FromSerial(Date::kMaxSerial);
+  for (auto _ : state) benchmark::DoNotOptimize(calendar.WorkDaysBetween(first, last));
+}
+BENCHMARK(BM_WorkDaysBetween_WholeRange_UsFederalRules);
+
+void BM_WorkDaysBetween_RandomSpans_UsFederalRules(benchmark::State& state) {
+  const orvanta::HolidayCalendar calendar = UsFederalCalendar();
+  const std::vector<Date> dates = DatesOfTheWholeRange();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(calendar.WorkDaysBetween(dates[i], dates[(i + 1) % dates.size()]));
+    i = (i + 1) % dates.size();
+  }
+}
+BENCHMARK(BM_WorkDaysBetween_RandomSpans_UsFederalRules);
+
+void BM_Build_UsFederalRules(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(UsFederalCalendar());
+}
+BENCHMARK(BM_Build_UsFederalRules)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

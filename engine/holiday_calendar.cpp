@@ -6,7 +6,9 @@
 
 #include "civil.h"
 #include "holiday_key_set.h"
+#include "holiday_rule_resolver.h"
 #include "orvanta/engine/date_operations.h"
+#include "rule_occurrences.h"
 #include "work_day_counter.h"
 
 namespace orvanta {
@@ -74,7 +76,7 @@ std::uint8_t WeekendMaskOf(std::string_view digits) {
 }
 
 // The holidays of each year that has a segment in the per-year part.
-std::vector<WorkDayCounter::YearHolidays> YearHolidaysOf(std::string_view years) {
+std::vector<WorkDayCounter::YearDays> YearHolidaysOf(std::string_view years) {
   // The first label of each year that is not preceded by a digit owns the
   // year's entries, up to the next ";".
   struct Segment {
@@ -100,7 +102,7 @@ std::vector<WorkDayCounter::YearHolidays> YearHolidaysOf(std::string_view years)
   // stand among the entries), so one walk from the end collects every
   // segment's keys in linear time: `after` holds the keys that start after
   // a "," from the cursor up to the next ";".
-  std::vector<WorkDayCounter::YearHolidays> holidays(segments.size());
+  std::vector<WorkDayCounter::YearDays> holidays(segments.size());
   HolidayKeySet after;
   std::size_t cursor = years.size();
   for (std::size_t i = segments.size(); i-- > 0;) {
@@ -119,7 +121,7 @@ std::vector<WorkDayCounter::YearHolidays> YearHolidaysOf(std::string_view years)
     if (start < years.size() && years[start] != ';') {
       HolidayKeySet keys = after;
       keys.AddKeyAt(years, start);
-      holidays[i].days = keys.Days();
+      holidays[i].holidays = keys.Days();
     }
   }
   return holidays;
@@ -128,30 +130,93 @@ std::vector<WorkDayCounter::YearHolidays> YearHolidaysOf(std::string_view years)
 }  // namespace
 
 struct HolidayCalendar::Index {
-  Index(std::uint8_t weekendMask, const HolidayParts& parts)
-      : standard(HolidayKeySet::FromEntries(parts.standardHolidays)),
-        workDays(weekendMask, standard.Days(), YearHolidaysOf(parts.yearHolidays)) {}
-
   HolidayKeySet standard;
-  // Holds the per-year holidays as well.
+  // Holds the per-year holidays, the rules' days and the make-up work days
+  // as well.
   WorkDayCounter workDays;
+  HolidayRules rules;
+  MakeUpWorkDays makeUp;
+  RuleOccurrences occurrences;
 };
 
-HolidayCalendar::HolidayCalendar(std::string_view text)
+namespace {
+
+// The names of a day's rules, each once, in the order found; joined by
+// "; " when the day is done.
+class DayNames {
+ public:
+  void Add(const std::string& name, bool observed) {
+    if (name.empty()) return;
+    std::string piece = observed ? name + " (observed)" : name;
+    if (std::find(pieces_.begin(), pieces_.end(), piece) == pieces_.end()) {
+      pieces_.push_back(std::move(piece));
+    }
+  }
+  std::string Joined() const {
+    std::string names;
+    for (const std::string& piece : pieces_) {
+      if (!names.empty()) names += "; ";
+      names += piece;
+    }
+    return names;
+  }
+
+ private:
+  std::vector<std::string> pieces_;
+};
+
+}  // namespace
+
+HolidayCalendar::HolidayCalendar(std::string_view text) : HolidayCalendar(text, {}, {}) {}
+
+HolidayCalendar::HolidayCalendar(std::string_view text, std::string_view rules,
+                                 std::string_view workDays)
     : text_(text),
       parts_(HolidayParts::Split(text)),
-      weekendMask_(WeekendMaskOf(parts_.weekendDays)),
-      index_(std::make_shared<const Index>(weekendMask_, parts_)) {}
+      weekendMask_(WeekendMaskOf(parts_.weekendDays)) {
+  // Both lists are parsed before anything is built: a refused entry leaves
+  // nothing behind.
+  HolidayRules parsedRules = HolidayRules::Parse(rules);
+  MakeUpWorkDays parsedWorkDays = MakeUpWorkDays::Parse(workDays);
+  HolidayKeySet standard = HolidayKeySet::FromEntries(parts_.standardHolidays);
+  std::vector<WorkDayCounter::YearDays> years = YearHolidaysOf(parts_.yearHolidays);
+  RuleOccurrences occurrences;
+  if (!parsedRules.Empty() || !parsedWorkDays.Empty()) {
+    HolidayRuleResolver resolver(weekendMask_, standard.Days(), years);
+    resolver.Resolve(parsedRules.Rules());
+    resolver.AddWorkDays(parsedWorkDays);
+    years = resolver.Years();
+    occurrences = resolver.TakeOccurrences();
+  }
+  WorkDayCounter counter(weekendMask_, standard.Days(), std::move(years));
+  settledWeekendMask_ = parsedWorkDays.Empty() ? weekendMask_ : 0;
+  index_ = std::make_shared<const Index>(Index{standard, std::move(counter), std::move(parsedRules),
+                                               std::move(parsedWorkDays), std::move(occurrences)});
+}
+
+const HolidayRules& HolidayCalendar::Rules() const {
+  return index_->rules;
+}
+const MakeUpWorkDays& HolidayCalendar::WorkDays() const {
+  return index_->makeUp;
+}
 
 inline bool HolidayCalendar::IsWeekendDay(Date d) const {
   return (weekendMask_ >> Weekday(d, 1) & 1U) != 0;
 }
 
+bool HolidayCalendar::LacksWorkDays() const {
+  return (weekendMask_ & kEveryWeekday) == kEveryWeekday && index_->makeUp.Empty();
+}
+
 bool HolidayCalendar::IsDateAHoliday(Date d) const {
-  if (IsWeekendDay(d)) return true;
+  // Most days a weekday settles, without a civil conversion.
+  if ((settledWeekendMask_ >> Weekday(d, 1) & 1U) != 0) return true;
   const civil::CivilDay day = civil::ToCivilDay(d);
-  return index_->standard.Contains(day.month, day.day) ||
-         index_->workDays.IsYearHoliday(day.year, day.month, day.day);
+  if (const WorkDayCounter::MonthDays* own = index_->workDays.OwnWorkDays(day.year)) {
+    return ((*own)[day.month - 1] >> day.day & 1U) == 0;
+  }
+  return IsWeekendDay(d) || index_->standard.Contains(day.month, day.day);
 }
 
 bool HolidayCalendar::IsHolidayOrWeekend(Date d, std::string_view yearList) const {
@@ -162,7 +227,7 @@ bool HolidayCalendar::IsHolidayOrWeekend(Date d, std::string_view yearList) cons
 }
 
 Date HolidayCalendar::StepToWorkDay(Date d, int step) const {
-  if ((weekendMask_ & kEveryWeekday) == kEveryWeekday) throw NoWorkDayError();
+  if (LacksWorkDays()) throw NoWorkDayError();
   while (IsDateAHoliday(d)) d = DateAdd(DateInterval::Day, step, d);
   return d;
 }
@@ -187,7 +252,7 @@ std::int64_t HolidayCalendar::WorkDaysBetween(Date from, Date to) const {
 Date HolidayCalendar::AddWorkDays(Date d, std::int64_t days) const {
   CheckInRange(d, "AddWorkDays date");
   if (days == 0) return d;
-  if ((weekendMask_ & kEveryWeekday) == kEveryWeekday) throw NoWorkDayError();
+  if (LacksWorkDays()) throw NoWorkDayError();
   // Work days are numbered from 0100-01-01: the first one after d has the
   // number of work days up to d, the last one before d one less than the
   // number before d. A step beyond the total fails anyway; clamping it keeps
@@ -203,6 +268,56 @@ Date HolidayCalendar::AddWorkDays(Date d, std::int64_t days) const {
                          " leaves the valid dates 0100-01-01..9999-12-31");
   }
   return Date::FromSerial(*serial, d.TimeOfDay());
+}
+
+std::string HolidayCalendar::HolidayName(Date d) const {
+  if (!d.InRange() || !IsDateAHoliday(d)) return {};
+  DayNames names;
+  const std::vector<HolidayRule>& rules = index_->rules.Rules();
+  index_->occurrences.ForEachOn(d.Serial(), Year(d), [&](const RuleOccurrence& occurrence) {
+    names.Add(rules[occurrence.Rule()].name, occurrence.Observed());
+  });
+  return names.Joined();
+}
+
+std::vector<ListedHoliday> HolidayCalendar::HolidaysIn(Date from, Date to) const {
+  CheckInRange(from, "HolidaysIn date");
+  CheckInRange(to, "HolidaysIn date");
+  std::vector<ListedHoliday> holidays;
+  int listYear = 0;
+  std::string yearList;
+  for (int serial = from.Serial(); serial <= to.Serial(); ++serial) {
+    const Date d = Date::FromSerial(serial);
+    if (!IsDateAHoliday(d)) continue;
+    const civil::CivilDay day = civil::ToCivilDay(d);
+    if (day.year != listYear) {
+      listYear = day.year;
+      yearList = HolidaysForYear(parts_.yearHolidays, listYear);
+    }
+    const bool textHoliday =
+        index_->standard.Contains(day.month, day.day) ||
+        FindEntry(yearList, HolidayKey(day.month, day.day)) != std::string_view::npos;
+    bool ownDay = textHoliday;
+    bool ruleDay = false;
+    DayNames names;
+    index_->occurrences.ForEachOn(serial, day.year, [&](const RuleOccurrence& occurrence) {
+      ruleDay = true;
+      ownDay = ownDay || !occurrence.Observed();
+      names.Add(index_->rules.Rules()[occurrence.Rule()].name, occurrence.Observed());
+    });
+    if (textHoliday || ruleDay) holidays.push_back({d, names.Joined(), !ownDay});
+  }
+  return holidays;
+}
+
+std::vector<MakeUpWorkDay> HolidayCalendar::MakeUpWorkDaysIn(Date from, Date to) const {
+  CheckInRange(from, "MakeUpWorkDaysIn date");
+  CheckInRange(to, "MakeUpWorkDaysIn date");
+  std::vector<MakeUpWorkDay> days;
+  for (const MakeUpWorkDay& day : index_->makeUp.Days()) {
+    if (day.date.Serial() >= from.Serial() && day.date.Serial() <= to.Serial()) days.push_back(day);
+  }
+  return days;
 }
 
 }  // namespace orvanta

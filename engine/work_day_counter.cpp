@@ -66,10 +66,10 @@ constexpr std::array<std::uint8_t, 400> kCycleKinds = [] {
 }  // namespace
 
 WorkDayCounter::WorkDayCounter(std::uint8_t weekendMask, const MonthDays& standard,
-                               std::vector<YearHolidays> years) {
+                               std::vector<YearDays> years) {
   BuildYearKinds(weekendMask, standard);
   BuildCycle();
-  BuildYearHolidays(std::move(years));
+  BuildOwnYears(years);
   origin_ = CycleWorkDaysBefore(kFirstYear);
   total_ = WorkDaysBeforeYear(kEndYear) - origin_;
 }
@@ -82,9 +82,12 @@ void WorkDayCounter::BuildYearKinds(std::uint8_t weekendMask, const MonthDays& s
       int first = january1;
       for (int month = 1; month <= 12; ++month) {
         const int length = LengthOfMonth(month, leap);
+        kind.monthDays[month - 1] =
+            static_cast<std::uint32_t>(((std::uint64_t{1} << length) - 1) << 1);
         const std::uint32_t days = NonWeekendDays(pattern, first, length) & ~standard[month - 1];
-        kind.workDays[month - 1] = days;
-        kind.before[month] = kind.before[month - 1] + CountDays(days);
+        kind.workDays.days[month - 1] = days;
+        kind.workDays.before[month] =
+            static_cast<std::int16_t>(kind.workDays.before[month - 1] + CountDays(days));
         first = (first + length) % 7;
       }
     }
@@ -98,36 +101,33 @@ const WorkDayCounter::YearKind& WorkDayCounter::KindOf(int year) const {
 
 void WorkDayCounter::BuildCycle() {
   for (int y = 0; y < kCycleYears; ++y) {
-    cycleBefore_[y + 1] = cycleBefore_[y] + kinds_[kCycleKinds[y]].before[12];
+    cycleBefore_[y + 1] = cycleBefore_[y] + kinds_[kCycleKinds[y]].workDays.before[12];
   }
 }
 
-void WorkDayCounter::BuildYearHolidays(std::vector<YearHolidays> years) {
-  // Only the holidays that take a work day away count; a year left without
-  // any needs no entry. The list is compacted in place: it can hold 9,900
-  // years.
-  std::size_t kept = 0;
-  for (YearHolidays& entry : years) {
+void WorkDayCounter::BuildOwnYears(const std::vector<YearDays>& years) {
+  // Only a year whose work days differ from its kind's needs an entry.
+  for (const YearDays& entry : years) {
     const YearKind& kind = KindOf(entry.year);
-    std::int32_t count = 0;
+    YearWorkDays own;
     for (int m = 0; m < 12; ++m) {
-      entry.days[m] &= kind.workDays[m];
-      if (entry.days[m] != 0) count += CountDays(entry.days[m]);
+      own.days[m] =
+          (kind.workDays.days[m] & ~entry.holidays[m]) | (entry.workDays[m] & kind.monthDays[m]);
+      own.before[m + 1] = static_cast<std::int16_t>(own.before[m] + CountDays(own.days[m]));
     }
-    if (count == 0) continue;
+    if (own.days == kind.workDays.days) continue;
     if (years_.empty()) years_.resize(kEndYear - kFirstYear + 1);
-    // The year's own count for now; the running totals follow below.
-    years_[entry.year - kFirstYear] = {static_cast<std::int32_t>(kept), count};
-    years[kept++] = entry;
+    // The year's own difference for now; the running totals follow below.
+    years_[entry.year - kFirstYear] = {static_cast<std::int32_t>(ownYears_.size()),
+                                       own.before[12] - kind.workDays.before[12]};
+    ownYears_.push_back(own);
   }
-  years.resize(kept);
-  yearHolidays_ = std::move(years);
 
   std::int32_t running = 0;
   for (YearIndex& year : years_) {
-    const std::int32_t own = year.holidaysBefore;
-    year.holidaysBefore = running;
-    running += own;
+    const std::int32_t added = year.addedBefore;
+    year.addedBefore = running;
+    running += added;
   }
 }
 
@@ -138,18 +138,12 @@ std::int64_t WorkDayCounter::CycleWorkDaysBefore(int year) const {
 
 std::int64_t WorkDayCounter::WorkDaysBeforeYear(int year) const {
   const std::int64_t cycle = CycleWorkDaysBefore(year);
-  return years_.empty() ? cycle : cycle - years_[year - kFirstYear].holidaysBefore;
+  return years_.empty() ? cycle : cycle + years_[year - kFirstYear].addedBefore;
 }
 
 std::int64_t WorkDayCounter::WorkDaysInYearBefore(int year, int month, int day) const {
-  const YearKind& kind = KindOf(year);
-  std::int64_t count =
-      kind.before[month - 1] + CountDays(kind.workDays[month - 1] & DaysBefore(day));
-  if (const MonthDays* holidays = HolidaysOf(year)) {
-    for (int m = 0; m < month - 1; ++m) count -= CountDays((*holidays)[m]);
-    count -= CountDays((*holidays)[month - 1] & DaysBefore(day));
-  }
-  return count;
+  const YearWorkDays& workDays = WorkDaysOf(year);
+  return workDays.before[month - 1] + CountDays(workDays.days[month - 1] & DaysBefore(day));
 }
 
 std::int64_t WorkDayCounter::WorkDaysBefore(int serial) const {
@@ -170,12 +164,12 @@ std::optional<int> WorkDayCounter::WorkDayNumbered(std::int64_t index) const {
     (WorkDaysBeforeYear(middle) <= target ? low : high) = middle;
   }
   std::int64_t rest = target - WorkDaysBeforeYear(low);
-  const YearKind& kind = KindOf(low);
-  const MonthDays* holidays = HolidaysOf(low);
+  const YearWorkDays& workDays = WorkDaysOf(low);
   for (int m = 0; m < 12; ++m) {
-    const std::uint32_t days = kind.workDays[m] & ~(holidays ? (*holidays)[m] : 0U);
-    const int count = CountDays(days);
-    if (rest < count) return civil::FirstOfMonth({low, m + 1}) + NthDay(days, rest) - 1;
+    const int count = workDays.before[m + 1] - workDays.before[m];
+    if (rest < count) {
+      return civil::FirstOfMonth({low, m + 1}) + NthDay(workDays.days[m], rest) - 1;
+    }
     rest -= count;
   }
   return std::nullopt;  // not reached: the year holds the target

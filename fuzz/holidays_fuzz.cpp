@@ -1,7 +1,10 @@
-// Arbitrary Holidays texts, dates and toggle sequences: nothing may crash or
-// hang, and the indexed look-up must answer exactly as the text rule.
+// Arbitrary Holidays texts, holiday rules, make-up work days, dates and
+// toggle sequences: nothing may crash or hang, a list is parsed or refused
+// with HolidayEntryError, the indexed look-up must answer exactly as the text
+// rule when there are no rules, and the answers must agree with one another.
 //
-// Input: the Holidays text up to the first NUL byte, then commands of four
+// Input: up to the first NUL byte, the Holidays text, then, each after a
+// byte 1, the HolidayRules text and the WorkDays text; then commands of four
 // bytes each: an operation, two bytes of year and one of month and day.
 #include <chrono>
 #include <cstdint>
@@ -14,6 +17,8 @@
 #include "orvanta/engine/date.h"
 #include "orvanta/engine/holiday_calendar.h"
 #include "orvanta/engine/holiday_edits.h"
+#include "orvanta/engine/holiday_entry_error.h"
+#include "orvanta/engine/holiday_rules.h"
 #include "support/holiday_text_scan.h"
 
 namespace {
@@ -29,9 +34,42 @@ Date CommandDate(const std::uint8_t* bytes) {
   return Date::FromCivil(year, month, day < last ? day : last);
 }
 
+// Rules resolve over every year 100..9999: a few dozen keep each run quick
+// while the parser still sees the whole input.
+constexpr std::size_t kMostRulesBuilt = 32;
+
+struct Lists {
+  std::string text;
+  std::string rules;
+  std::string workDays;
+};
+
+Lists SplitLists(std::string_view input) {
+  Lists lists;
+  std::string* part[] = {&lists.text, &lists.rules, &lists.workDays};
+  std::size_t index = 0;
+  for (const char c : input) {
+    if (c == '\x01' && index < 2) {
+      ++index;
+    } else {
+      *part[index] += c;
+    }
+  }
+  return lists;
+}
+
 void CheckAgreement(const orvanta::HolidayCalendar& calendar,
-                    const orvanta::testing::HolidayTextScan& scan, Date d) {
-  if (calendar.IsDateAHoliday(d) != scan.IsDateAHoliday(d)) std::abort();
+                    const orvanta::testing::HolidayTextScan& scan, bool textAlone, Date d) {
+  const bool holiday = calendar.IsDateAHoliday(d);
+  if (textAlone && holiday != scan.IsDateAHoliday(d)) std::abort();
+  if (calendar.WorkDaysBetween(d, d) != (holiday ? 0 : 1)) std::abort();
+  if (!holiday && !calendar.HolidayName(d).empty()) std::abort();
+  const Date week = d + 6;
+  if (week.InRange()) {
+    std::int64_t walked = 0;
+    for (Date day = d; day <= week; day = day + 1) walked += calendar.IsDateAHoliday(day) ? 0 : 1;
+    if (calendar.WorkDaysBetween(d, week) != walked) std::abort();
+  }
 }
 
 void CheckWorkDay(const orvanta::HolidayCalendar& calendar, Date d, bool forward) {
@@ -48,9 +86,20 @@ void CheckWorkDay(const orvanta::HolidayCalendar& calendar, Date d, bool forward
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto* end = static_cast<const std::uint8_t*>(std::memchr(data, 0, size));
   const std::size_t textSize = end ? static_cast<std::size_t>(end - data) : size;
-  std::string text(reinterpret_cast<const char*>(data), textSize);
+  Lists lists = SplitLists(std::string_view(reinterpret_cast<const char*>(data), textSize));
+  try {
+    if (orvanta::HolidayRules::Parse(lists.rules).Rules().size() > kMostRulesBuilt) return 0;
+    orvanta::MakeUpWorkDays::Parse(lists.workDays);
+  } catch (const orvanta::HolidayEntryError&) {
+    return 0;
+  }
+  const bool textAlone = lists.rules.empty() && lists.workDays.empty();
+  std::string& text = lists.text;
+  const auto build = [&] {
+    return std::make_unique<orvanta::HolidayCalendar>(text, lists.rules, lists.workDays);
+  };
   orvanta::HolidayParts parts = orvanta::HolidayParts::Split(text);
-  auto calendar = std::make_unique<orvanta::HolidayCalendar>(text);
+  auto calendar = build();
   auto scan = std::make_unique<orvanta::testing::HolidayTextScan>(text);
 
   for (std::size_t pos = textSize + 1; pos + 4 <= size; pos += 4) {
@@ -58,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool edited = false;
     switch (data[pos] % 6) {
       case 0:
-        CheckAgreement(*calendar, *scan, d);
+        CheckAgreement(*calendar, *scan, textAlone, d);
         break;
       case 1:
         edited = (orvanta::ToggleWeekendDay(parts, d), true);
@@ -78,9 +127,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (edited) {
       text = parts.Joined();
-      calendar = std::make_unique<orvanta::HolidayCalendar>(text);
+      calendar = build();
       scan = std::make_unique<orvanta::testing::HolidayTextScan>(text);
-      CheckAgreement(*calendar, *scan, d);
+      CheckAgreement(*calendar, *scan, textAlone, d);
     }
   }
   return 0;
