@@ -276,9 +276,21 @@ void MirtCtl::SetColour(Colour& field, Colour value) {
 // scan. The grid shows the change at its next redraw.
 
 void MirtCtl::SetHolidayText(std::string value) {
-  HolidayCalendar calendar(value);
+  HolidayCalendar calendar(value, state_.holidayRules, state_.workDays);
   Assign(PropertyOf(state_, state_.holidays), state_.holidays, std::move(value),
          [&] { state_.holidayCalendar = std::move(calendar); });
+}
+
+// The rules and the make-up work days are checked whole before anything is
+// stored: a malformed entry leaves the calendar as it was.
+void MirtCtl::SetHolidaySource(std::string& field, std::string value) {
+  const bool rules = &field == &state_.holidayRules;
+  HolidayCalendar calendar(state_.holidays, rules ? std::string_view(value) : state_.holidayRules,
+                           rules ? state_.workDays : std::string_view(value));
+  Assign(PropertyOf(state_, field), field, std::move(value),
+         [&] { state_.holidayCalendar = std::move(calendar); });
+  // The grid marks the holidays at once, as a selection counts them.
+  if (state_.ready && view_ != nullptr && !readingProperties_) view_->RefreshGrid(false);
 }
 
 // --- The language: Locale chosen by a host wins over the ambient locale.

@@ -373,6 +373,37 @@ const std::array kProperties = {
          .helpString = "Sets/Gets the last date the user may select; empty for none.",
          .savedPlace = 27,
          .putOnlyChanged = true}),
+    // Both empty by default, which keeps the Holidays text's answers; saved
+    // only when not empty.
+    With<&C::HolidayRules, &C::SetHolidayRules>(
+        {.name = "HolidayRules",
+         .dispId = 0x4F56000D,
+         .typeName = "String",
+         .valueType = ValueType::String,
+         .browsable = kHidden,
+         .helpString = "Sets/Gets holiday rules separated by semicolons: DAY [OFFSET] "
+                       "[OBSERVANCE] [@YEARS] [=NAME] (ex: 11/4Thu=Thanksgiving Day; "
+                       "Easter-2=Good Friday; 7/4>nearest=Independence Day)",
+         .effects = kNextRedraw,
+         .savedPlace = 28,
+         .savedDefault = Text(""),
+         .putOnlyChanged = true,
+         .designDefault = Text(""),
+         .field = {.text = &S::holidayRules}}),
+    With<&C::WorkDays, &C::SetWorkDays>(
+        {.name = "WorkDays",
+         .dispId = 0x4F56000E,
+         .typeName = "String",
+         .valueType = ValueType::String,
+         .browsable = kHidden,
+         .helpString = "Sets/Gets make-up work days: ISO dates separated by commas, each with an "
+                       "optional =NAME (ex: 2026-01-04=Make-up day, 2026-02-14)",
+         .effects = kNextRedraw,
+         .savedPlace = 29,
+         .savedDefault = Text(""),
+         .putOnlyChanged = true,
+         .designDefault = Text(""),
+         .field = {.text = &S::workDays}}),
 };
 
 }  // namespace

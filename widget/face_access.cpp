@@ -64,8 +64,17 @@ void PrepareFaceAccess(assembly::qt::QtPlacedControl& placed) {
       if (!control.Locale().empty()) return QLocale(QString::fromStdString(control.Locale()));
       return grid->View() != nullptr ? grid->View()->locale() : QLocale();
     };
-    grid->accessibleCellName = [cellDate, faceLocale](int row, int col) {
-      return faceLocale().toString(cellDate(row, col), QLocale::LongFormat);
+    // A holiday's name follows its date, in the name and the tooltip alike.
+    const auto holidayName = [&control, cellDate](int row, int col) {
+      const QDate date = cellDate(row, col);
+      if (!date.isValid()) return QString();
+      return QString::fromStdString(control.State().holidayCalendar.HolidayName(ToDate(date)));
+    };
+    grid->cellNote = holidayName;
+    grid->accessibleCellName = [cellDate, faceLocale, holidayName](int row, int col) {
+      const QString date = faceLocale().toString(cellDate(row, col), QLocale::LongFormat);
+      const QString name = holidayName(row, col);
+      return name.isEmpty() ? date : date + QStringLiteral(", ") + name;
     };
     // What a day is besides its date: one of the selected days of a range
     // or period (a single selected date is the current cell, whose state

@@ -18,7 +18,7 @@ using toolkit::Variant;
 
 TEST(DispatchTable, EveryPutComesRightBeforeItsGet) {
   const auto members = Members();
-  ASSERT_EQ(members.size(), 98U);  // 29 read-write, 32 read-only, 8 methods
+  ASSERT_EQ(members.size(), 102U);  // 31 read-write, 32 read-only, 8 methods
   for (std::size_t i = 0; i < members.size(); ++i) {
     const MemberInfo& m = members[i];
     SCOPED_TRACE(m.name);
@@ -33,7 +33,7 @@ TEST(DispatchTable, EveryPutComesRightBeforeItsGet) {
                                m.name == "ShowWeekNumbers" || m.name == "ShowToday");
   }
   EXPECT_EQ(members.front().name, "DateSelected");
-  EXPECT_EQ(members.back().name, "MaximumDate");
+  EXPECT_EQ(members.back().name, "WorkDays");
 }
 
 // The added members follow the original ones, with ids of their own range.
@@ -67,6 +67,10 @@ TEST(DispatchTable, AddedMembersFollowNextWorkDay) {
       {"MinimumDate", MemberKind::PropGet, 0x4F56000B, "Date", {}, false},
       {"MaximumDate", MemberKind::PropPut, 0x4F56000C, "Date", {}, false},
       {"MaximumDate", MemberKind::PropGet, 0x4F56000C, "Date", {}, false},
+      {"HolidayRules", MemberKind::PropPut, 0x4F56000D, "String", {}, false},
+      {"HolidayRules", MemberKind::PropGet, 0x4F56000D, "String", {}, false},
+      {"WorkDays", MemberKind::PropPut, 0x4F56000E, "String", {}, false},
+      {"WorkDays", MemberKind::PropGet, 0x4F56000E, "String", {}, false},
   };
   const auto members = Members();
   const MemberInfo* next = FindMember("NextWorkDay", MemberKind::Method);
@@ -105,10 +109,10 @@ TEST(DispatchTable, PropertiesSortByAccess) {
   };
   const std::vector<std::string> readWrite = names(PropertyAccess::ReadWrite);
   const std::vector<std::string> readOnly = names(PropertyAccess::ReadOnly);
-  ASSERT_EQ(readWrite.size(), 29U);
+  ASSERT_EQ(readWrite.size(), 31U);
   ASSERT_EQ(readOnly.size(), 32U);
   EXPECT_EQ(readWrite.front(), "DateSelected");
-  EXPECT_EQ(readWrite.back(), "MaximumDate");
+  EXPECT_EQ(readWrite.back(), "WorkDays");
   EXPECT_EQ(readOnly.front(), "DaysInYear");
   EXPECT_EQ(readOnly.back(), "SelectionWorkDays");
   for (const std::string& name : readOnly) {

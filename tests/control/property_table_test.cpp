@@ -55,7 +55,7 @@ TEST(PropertyTable, SavedKeysHaveDistinctPlacesInTheFormsOrder) {
   EXPECT_EQ(*places.begin(), 1);
   EXPECT_EQ(*places.rbegin(), static_cast<int>(places.size()));
   EXPECT_EQ(SavedProperties().front().key, "CalendarType");
-  EXPECT_EQ(SavedProperties().back().key, "MaximumDate");
+  EXPECT_EQ(SavedProperties().back().key, "WorkDays");
 }
 
 // InitProperties stores the design defaults, which for a few properties

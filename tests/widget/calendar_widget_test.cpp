@@ -399,7 +399,7 @@ void CalendarWidgetTest::everyPropertyWritesBackWhatItReads() {
     QVERIFY2(property.read(widget.get()) == value, property.name());
     ++written;
   }
-  QCOMPARE(written, 27);
+  QCOMPARE(written, 29);
   QCOMPARE(errors.count(), 0);
   QCOMPARE(changes.count(), 0);
 }

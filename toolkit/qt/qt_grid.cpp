@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextCharFormat>
+#include <QStringList>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <deque>
@@ -416,15 +417,23 @@ void QtGrid::Repaint() {
   if (view_) view_->update();
 }
 
+QString QtGrid::CellToolTip(int row, int col) const {
+  QStringList parts;
+  if (cellNote) parts << cellNote(row, col);
+  const QTextCharFormat* format = cellFormat ? cellFormat(row, col) : nullptr;
+  if (format != nullptr) parts << format->toolTip();
+  parts.removeAll(QString());
+  return parts.join(QStringLiteral("\n"));
+}
+
 bool QtGrid::ShowCellToolTip(const QHelpEvent& event) {
-  if (!cellFormat || !view_) return false;
+  if (!view_) return false;
   const std::optional<CellPos> cell = CellAtPixel(event.pos());
   if (!cell) return false;
-  const QTextCharFormat* format = cellFormat(cell->row, cell->col);
-  if (format == nullptr || format->toolTip().isEmpty()) return false;
+  const QString tip = CellToolTip(cell->row, cell->col);
+  if (tip.isEmpty()) return false;
   // Gone once the mouse leaves the cell, so that the next cell says its own.
-  QToolTip::showText(event.globalPos(), format->toolTip(), view_.data(),
-                     CellRect(cell->row, cell->col));
+  QToolTip::showText(event.globalPos(), tip, view_.data(), CellRect(cell->row, cell->col));
   return true;
 }
 

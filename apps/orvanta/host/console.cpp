@@ -16,6 +16,7 @@
 #include "console_menu.h"
 #include "console_page.h"
 #include "console_values.h"
+#include "orvanta/engine/holiday_entry_error.h"
 #include "control/dispatch_table.h"
 #include "control/saved_properties.h"
 #include "menu/context_menu.h"
@@ -312,6 +313,8 @@ void Console::Run(std::string_view line) {
   } catch (const DateRangeError& e) {
     PrintError(e.what());
   } catch (const NoWorkDayError& e) {
+    PrintError(e.what());
+  } catch (const HolidayEntryError& e) {
     PrintError(e.what());
   }
 }

@@ -111,8 +111,11 @@ struct ControlState {
   std::optional<Date> maximumDate;
   // The locale a host or a form chose; empty follows the host's own.
   std::string locale;
-  // The holiday text as last assigned, and its parsed parts and index.
+  // The holiday text as last assigned, the holiday rules and make-up work
+  // days beside it, and the calendar parsed from the three.
   std::string holidays;
+  std::string holidayRules;
+  std::string workDays;
   HolidayCalendar holidayCalendar{""};
   std::int16_t contextMenu = 0;
   Colours colours;
@@ -240,6 +243,12 @@ class MirtCtl {
   bool SystemColoursInForce() const {
     return ColorScheme() == static_cast<std::int16_t>(ColorSchemeKind::System);
   }
+  // Rules of holidays by weekday, Easter and observance, and make-up work
+  // days; a malformed entry throws HolidayEntryError, changing nothing.
+  const std::string& HolidayRules() const { return state_.holidayRules; }
+  void SetHolidayRules(std::string value) { SetHolidaySource(state_.holidayRules, std::move(value)); }
+  const std::string& WorkDays() const { return state_.workDays; }
+  void SetWorkDays(std::string value) { SetHolidaySource(state_.workDays, std::move(value)); }
   const std::string& Locale() const { return state_.locale; }
   void SetLocale(std::string value) { SetLocaleName(std::move(value)); }
   std::int32_t SelectionMode() const { return NumberValue(state_.selectionMode); }
@@ -360,6 +369,7 @@ class MirtCtl {
   void SetSwitch(bool& field, bool value);
   void SetColour(Colour& field, Colour value);
   void SetHolidayText(std::string value);
+  void SetHolidaySource(std::string& field, std::string value);
   void SetLocaleName(std::string value);
   void SetDateLimit(std::optional<Date>& field, std::optional<Date> value);
   // The selection follows DateSelected and its statistics; the anchor

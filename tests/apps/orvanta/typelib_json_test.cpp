@@ -87,6 +87,11 @@ TEST(TypelibCommand, AddedMembersFollowNextWorkDay) {
           R"({"Name": "MinimumDate", "DispId": 1331036171, "Kind": "propget", )",
           R"({"Name": "MaximumDate", "DispId": 1331036172, "Kind": "propput", "Type": "Date", )",
           R"({"Name": "MaximumDate", "DispId": 1331036172, "Kind": "propget", )",
+          R"({"Name": "HolidayRules", "DispId": 1331036173, "Kind": "propput", )"
+          R"("Type": "String", )",
+          R"({"Name": "HolidayRules", "DispId": 1331036173, "Kind": "propget", )",
+          R"({"Name": "WorkDays", "DispId": 1331036174, "Kind": "propput", "Type": "String", )",
+          R"({"Name": "WorkDays", "DispId": 1331036174, "Kind": "propget", )",
           R"("Browsable": false}], "Events": [)",
       }) {
     SCOPED_TRACE(next);

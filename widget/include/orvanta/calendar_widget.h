@@ -77,6 +77,9 @@ class ORVANTA_WIDGETS_EXPORT CalendarWidget : public QWidget {
   Q_PROPERTY(
       bool hiliteHolidays READ hiliteHolidays WRITE setHiliteHolidays NOTIFY hiliteHolidaysChanged)
   Q_PROPERTY(QString holidays READ holidays WRITE setHolidays NOTIFY holidaysChanged)
+  Q_PROPERTY(
+      QString holidayRules READ holidayRules WRITE setHolidayRules NOTIFY holidayRulesChanged)
+  Q_PROPERTY(QString workDays READ workDays WRITE setWorkDays NOTIFY workDaysChanged)
   Q_PROPERTY(bool showWeekNumbers READ showWeekNumbers WRITE setShowWeekNumbers NOTIFY
                  showWeekNumbersChanged)
   Q_PROPERTY(bool showToday READ showToday WRITE setShowToday NOTIFY showTodayChanged)
@@ -219,6 +222,13 @@ class ORVANTA_WIDGETS_EXPORT CalendarWidget : public QWidget {
   void setHiliteHolidays(bool hilite) { putProperty("hiliteHolidays", hilite); }
   QString holidays() const { return propertyValue("holidays").toString(); }
   void setHolidays(const QString& text) { putProperty("holidays", text); }
+  // Holiday rules ("11/4Thu=Thanksgiving Day; Easter-2=Good Friday") and
+  // make-up work days ("2026-01-04, 2026-02-14"); a malformed entry is
+  // refused through automationError and nothing changes.
+  QString holidayRules() const { return propertyValue("holidayRules").toString(); }
+  void setHolidayRules(const QString& text) { putProperty("holidayRules", text); }
+  QString workDays() const { return propertyValue("workDays").toString(); }
+  void setWorkDays(const QString& text) { putProperty("workDays", text); }
   // A week-number column left of the day grid; a mark on today's cell and
   // "Go to Today" in the context menu's options.
   bool showWeekNumbers() const { return propertyValue("showWeekNumbers").toBool(); }
@@ -398,6 +408,8 @@ class ORVANTA_WIDGETS_EXPORT CalendarWidget : public QWidget {
   void dullBackColorChanged(const QColor& colour);
   void hiliteHolidaysChanged(bool hilite);
   void holidaysChanged(const QString& text);
+  void holidayRulesChanged(const QString& text);
+  void workDaysChanged(const QString& text);
   void showWeekNumbersChanged(bool show);
   void showTodayChanged(bool show);
   void colorSchemeChanged(orvanta::CalendarWidget::ColorScheme scheme);

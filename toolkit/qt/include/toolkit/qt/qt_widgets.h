@@ -161,6 +161,9 @@ class QtGrid final : public QtWidget<GridBase> {
   // paint and for the cell under a resting mouse, so it must be cheap. The
   // grid keeps no copy: after a change of the formats, call Repaint.
   std::function<const QTextCharFormat*(int row, int col)> cellFormat;
+  // What a cell says of itself while the mouse rests on it, before its
+  // format's tooltip (a holiday's name); empty for nothing.
+  std::function<QString(int row, int col)> cellNote;
   // Paints the grid again soon, as every change of its cells does.
   void Repaint();
 
@@ -205,8 +208,10 @@ class QtGrid final : public QtWidget<GridBase> {
   void KeyPress(QKeyEvent& event);
   void KeyRelease(QKeyEvent& event);
   void WheelTurn(QWheelEvent& event);
-  // Shows the tooltip of the format of the cell under the event; false
-  // when that cell has none.
+  // The cell's note and its format's tooltip, a line each.
+  QString CellToolTip(int row, int col) const;
+  // Shows the tooltip of the cell under the event; false when that cell
+  // has none.
   bool ShowCellToolTip(const QHelpEvent& event);
 
   void AnnounceCurrentCell();
