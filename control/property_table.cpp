@@ -5,6 +5,8 @@
 
 #include "control/mirt_ctl.h"
 #include "orvanta/engine/holiday_calendar.h"
+#include "orvanta/engine/holiday_rules.h"
+#include "orvanta/engine/make_up_work_days.h"
 #include "variant_arguments.h"
 
 namespace orvanta::control {
@@ -389,7 +391,8 @@ const std::array kProperties = {
          .savedDefault = Text(""),
          .putOnlyChanged = true,
          .designDefault = Text(""),
-         .field = {.text = &S::holidayRules}}),
+         .field = {.text = &S::holidayRules},
+         .checkSaved = [](std::string_view text) { HolidayRules::Parse(text); }}),
     With<&C::WorkDays, &C::SetWorkDays>(
         {.name = "WorkDays",
          .dispId = 0x4F56000E,
@@ -403,7 +406,8 @@ const std::array kProperties = {
          .savedDefault = Text(""),
          .putOnlyChanged = true,
          .designDefault = Text(""),
-         .field = {.text = &S::workDays}}),
+         .field = {.text = &S::workDays},
+         .checkSaved = [](std::string_view text) { MakeUpWorkDays::Parse(text); }}),
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "control/mirt_ctl.h"
 #include "control/property_table.h"
 #include "orvanta/engine/date.h"
+#include "orvanta/engine/holiday_entry_error.h"
 #include "toolkit/rounding.h"
 
 namespace orvanta::control {
@@ -101,6 +102,13 @@ std::vector<SavedProperty> MakeTable() {
 std::function<void()> SavedProperty::Reader(MirtCtl& control, const Variant& value) const {
   const PropertyInfo& info = *property;
   Variant converted = Converted(key, info, value);
+  if (info.checkSaved != nullptr) {
+    try {
+      info.checkSaved(converted.AsString());
+    } catch (const HolidayEntryError& e) {
+      WrongKind(key, std::string("valid: ") + e.what());
+    }
+  }
   if (info.putOnlyChanged) {
     return [&control, &info, converted] {
       if (!(info.value(control) == converted)) info.assign(control, converted);

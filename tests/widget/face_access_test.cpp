@@ -7,10 +7,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLocale>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -56,6 +59,16 @@ int PixelsOf(const QImage& image, const QRect& rect, const QColor& colour) {
   return count;
 }
 
+// The tooltip that resting the mouse on a day shows; empty for none.
+QString ToolTipAt(QWidget& grid, int row, int col) {
+  QToolTip::hideText();
+  if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) return QStringLiteral("(stays)");
+  const QPoint at = CellCorner(grid, row, col);
+  QHelpEvent event(QEvent::ToolTip, at, grid.mapToGlobal(at));
+  QApplication::sendEvent(&grid, &event);
+  return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
 }  // namespace
 
 class FaceAccessTest final : public QObject {
@@ -71,6 +84,7 @@ class FaceAccessTest final : public QObject {
   void dayGridIsATableOfDates();
   void tablesAreNamedAndDaysSayWhatElseTheyAre();
   void selectedDaysSaySoToScreenReaders();
+  void holidaysOfRulesSayTheirNames();
   void spinnerButtonsAreNamedByDirection();
   void namesFollowTheLanguage();
   void weekColumnPaintsBesideTheGrids();
@@ -194,6 +208,29 @@ void FaceAccessTest::dayGridIsATableOfDates() {
   widget_->setFirstDayOfWeek(Qt::Monday);
   QCOMPARE(table->columnDescription(0), QStringLiteral("Monday"));
   QCOMPARE(table->columnDescription(6), QStringLiteral("Sunday"));
+}
+
+// A rule's holiday is named after its date, for screen readers and in the
+// tooltip; a malformed rule is refused through automationError.
+void FaceAccessTest::holidaysOfRulesSayTheirNames() {
+  QSignalSpy errors(widget_.get(), &CalendarWidget::automationError);
+  widget_->setHolidayRules(QStringLiteral("1/1>nearest=New Year's Day; 1/3Mon=Third Monday"));
+  QCOMPARE(errors.count(), 0);
+  widget_->setHolidayRules(QStringLiteral("1/3Mox"));
+  QCOMPARE(errors.count(), 1);
+  QCOMPARE(widget_->holidayRules(),
+           QStringLiteral("1/1>nearest=New Year's Day; 1/3Mon=Third Monday"));
+
+  QAccessibleTableInterface* table =
+      QAccessible::queryAccessibleInterface(&DayGrid())->tableInterface();
+  // Friday 31 December 1999 (row 0, column 5) is 1 January 2000's observed
+  // day; Monday 17 January (row 3, column 1) the third Monday.
+  QVERIFY(table->cellAt(0, 5)
+              ->text(QAccessible::Name)
+              .endsWith(QStringLiteral(", New Year's Day (observed)")));
+  QVERIFY(table->cellAt(3, 1)->text(QAccessible::Name).endsWith(QStringLiteral(", Third Monday")));
+  QCOMPARE(ToolTipAt(DayGrid(), 3, 1), QStringLiteral("Third Monday"));
+  QCOMPARE(ToolTipAt(DayGrid(), 3, 2), QString());
 }
 
 // The day grid is named by the month shown, the heading is "Weekdays"; a

@@ -114,6 +114,9 @@ struct PropertyInfo {
   DefaultValue designDefault = {};
 
   StateField field = {};
+  // Checks a saved text before a form is read: throws what the setter
+  // would throw for it. nullptr when every value of the type is taken.
+  void (*checkSaved)(std::string_view text) = nullptr;
 
   // The typed accessors as the dispatch interface calls them.
   MemberCall put = nullptr;
