@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "argument_scanner.h"
+#include "holidays_command.h"
 #include "host_command.h"
 #include "show_command.h"
 #include "stats_command.h"
@@ -25,6 +26,8 @@ constexpr std::array kCommands = {
     Command{"previous-work-day", "find the last work day on or before dates", RunPreviousWorkDay},
     Command{"work-days", "count the work days from one date to another", RunWorkDays},
     Command{"add-work-days", "step a date forward or back by work days", RunAddWorkDays},
+    Command{"holidays", "list holidays and make-up work days; read and write iCalendar",
+            RunHolidays},
     Command{"typelib", "print the control's automation interface as JSON", RunTypelib},
 };
 

@@ -18,12 +18,14 @@
 #include "command_preamble.h"
 #include "control/mirt_ctl.h"
 #include "date_argument.h"
+#include "holiday_options.h"
 #include "orvanta/engine/selection_span.h"
 #include "tool_languages.h"
 #include "toolkit/headless/headless_backend.h"
 #include "utf8.h"
 #include "view/calendar_view.h"
 #include "view/layout_rules.h"
+#include "view/month_grid.h"
 
 namespace orvanta::cli {
 namespace {
@@ -32,7 +34,9 @@ constexpr std::string_view kCommandName = "show";
 
 struct ShowRequest {
   CalendarSettings settings;
-  std::optional<std::string> holidays;
+  HolidayTexts holidays;
+  // Built from the three texts when rules or make-up work days are given.
+  std::optional<HolidayCalendar> ruledCalendar;
   bool hiliteHolidays = false;
   bool noColor = false;
   bool weekNumbers = false;
@@ -67,8 +71,8 @@ ShowRequest ParseShowRequest(CommandArgs args) {
     }
     if (ReadCalendarOption(arguments, request.settings)) continue;
     const std::string_view name = arguments.OptionName();
-    if (name == "--holidays") {
-      request.holidays = std::string(arguments.TakeValue());
+    if (ReadHolidayOption(arguments, request.holidays)) {
+      continue;
     } else if (name == "--hilite-holidays") {
       arguments.RejectValue();
       request.hiliteHolidays = true;
@@ -96,11 +100,15 @@ ShowRequest ParseShowRequest(CommandArgs args) {
   request.range = RangeOfOptions(from, to);
   CheckSelection(request);
   if (request.period) CheckPeriodOfCalendar(*request.period, request.settings);
+  if (request.holidays.HasRulesOrWorkDays()) {
+    request.ruledCalendar = MakeHolidayCalendar(request.holidays);
+  }
   return request;
 }
 
 void PrintHelp(std::ostream& out) {
-  out << "Usage: orvanta show [OPTIONS] [--holidays TEXT] [--hilite-holidays] [DATE]\n"
+  out << "Usage: orvanta show [OPTIONS] [--holidays TEXT] [--holiday-rules TEXT]\n"
+         "                    [--work-days LIST] [--hilite-holidays] [DATE]\n"
          "       orvanta show [OPTIONS] --select week|month|quarter [DATE]\n"
          "       orvanta show [OPTIONS] --from DATE --to DATE\n"
          "\n"
@@ -119,6 +127,10 @@ void PrintHelp(std::ostream& out) {
       << "\n"
          "Other options:\n"
          "  --holidays TEXT                      the Holidays text (default \"17|\")\n"
+         "  --holiday-rules TEXT                 holidays by rule (see orvanta holidays\n"
+         "                                       --help)\n"
+         "  --work-days LIST                     make-up work days: ISO dates, each with\n"
+         "                                       an optional =NAME\n"
          "  --hilite-holidays                    weekend days and holidays in italics\n"
          "  --no-color                           plain text\n"
          "  --week-numbers                       the week numbers left of the grid\n"
@@ -184,8 +196,10 @@ std::string Cell(const toolkit::GridCell& cell, bool selected, bool color) {
 // With week numbers, each line starts with the week column's cell: the
 // blank corner beside the heading, then the week of each row. Right to
 // left, the columns and the week column are drawn mirrored.
+// ruled: the calendar of the holiday rules and make-up work days, whose
+// holidays are marked in place of the Holidays text's alone.
 void DrawFace(const control::MirtCtl& control, const view::CalendarView& view, bool weekNumbers,
-              std::ostream& out, bool color) {
+              const HolidayCalendar* ruled, std::ostream& out, bool color) {
   out << view.CboMonths().Text() << ' ' << view.CboYears().Text() << '\n';
   const toolkit::Grid& grid = view.CalGrid();
   const bool mirrored = grid.RightToLeft();
@@ -207,9 +221,15 @@ void DrawFace(const control::MirtCtl& control, const view::CalendarView& view, b
     cell.italic = false;
     return Cell(cell, false, color);
   });
+  const view::MonthGrid days(control.State().firstCellDate);
   for (int r = 0; r < grid.Rows(); ++r) {
-    line(r + 1,
-         [&](int c) { return Cell(grid.CellAt(r, c), r == grid.Row() && c == grid.Col(), color); });
+    line(r + 1, [&](int c) {
+      toolkit::GridCell cell = grid.CellAt(r, c);
+      if (ruled != nullptr && control.HiliteHolidays()) {
+        cell.italic = ruled->IsDateAHoliday(days.DateOf({r, c}));
+      }
+      return Cell(cell, r == grid.Row() && c == grid.Col(), color);
+    });
   }
 }
 
@@ -249,7 +269,7 @@ int RunShow(CommandArgs args, std::ostream& out, std::ostream& err, bool color) 
     control.SetFirstWeekInYear(static_cast<int>(s.firstWeekInYear));
     control.SetSkipToSameDayNumber(s.skipToSameDayNumber);
     control.SetMonthRange(static_cast<std::int16_t>(s.monthRange));
-    control.SetHolidays(request.holidays.value_or(std::string(HolidayCalendar::kDefaultText)));
+    control.SetHolidays(request.holidays.holidays);
     control.SetHiliteHolidays(request.hiliteHolidays);
     control.SetShowWeekNumbers(request.weekNumbers);
     control.SetShowToday(request.markToday);
@@ -266,7 +286,9 @@ int RunShow(CommandArgs args, std::ostream& out, std::ostream& err, bool color) 
     err << "orvanta show: " << e.what() << '\n';
     return kSomeDatesFailed;
   }
-  DrawFace(control, placed.View(), request.weekNumbers, out, color && !request.noColor);
+  DrawFace(control, placed.View(), request.weekNumbers,
+           request.ruledCalendar ? &*request.ruledCalendar : nullptr, out,
+           color && !request.noColor);
   return kAllAnswered;
 }
 

@@ -19,9 +19,9 @@
 namespace orvanta::cli {
 namespace {
 
-// The Holidays text and the two operands, as typed.
+// The calendar of the holiday options and the two operands, as typed.
 struct ArithmeticRequest {
-  std::string holidays{HolidayCalendar::kDefaultText};
+  HolidayCalendar calendar;
   std::vector<std::string_view> operands;
 };
 
@@ -32,20 +32,20 @@ bool IsNegativeNumber(std::string_view text) {
 
 ArithmeticRequest ParseOperands(CommandArgs args, std::string_view operandNames) {
   ArithmeticRequest request;
+  HolidayTexts texts;
   ArgumentScanner arguments(args);
   while (arguments.Next()) {
     if (!arguments.IsOption() || IsNegativeNumber(arguments.Operand())) {
       if (request.operands.size() == 2) arguments.RejectOperand();
       request.operands.push_back(arguments.Operand());
-    } else if (arguments.OptionName() == "--holidays") {
-      request.holidays = std::string(arguments.TakeValue());
-    } else {
+    } else if (!ReadHolidayOption(arguments, texts)) {
       arguments.RejectOption();
     }
   }
   if (request.operands.size() < 2) {
     throw UsageError(std::string(operandNames) + " needed (see --help)");
   }
+  request.calendar = MakeHolidayCalendar(texts);
   return request;
 }
 
@@ -72,7 +72,8 @@ void PrintHelp(std::ostream& out, std::string_view usage, std::string_view answe
       << "\n"
       << answer << "Dates are YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS with years 0100..9999.\n"
       << "\n"
-      << kHolidaysOptionHelp << "\n"
+      << kHolidayOptionsHelp << "  --help                 this text\n"
+      << "\n"
       << "An answer that cannot be given prints \"error: MESSAGE\". Exit status: 0\n"
       << "answered, 1 an error line, 2 bad arguments.\n";
 }
@@ -91,8 +92,7 @@ int RunArithmetic(CommandArgs args, std::ostream& out, std::ostream& err, std::s
   std::string line;
   bool answered = true;
   try {
-    const HolidayCalendar calendar(request.holidays);
-    line = answer(calendar, request.operands[0], request.operands[1]);
+    line = answer(request.calendar, request.operands[0], request.operands[1]);
   } catch (const UsageError& e) {
     return ReportBadArguments(err, name, e.what());
   } catch (const std::exception& e) {
@@ -114,9 +114,10 @@ int RunArithmetic(CommandArgs args, std::ostream& out, std::ostream& err, std::s
 
 int RunWorkDays(CommandArgs args, std::ostream& out, std::ostream& err) {
   const auto help = [](std::ostream& o) {
-    PrintHelp(o, "work-days [--holidays TEXT] FROM TO",
-              "Prints the number of work days from FROM to TO, both counted; negative\n"
-              "when TO is before FROM; times of day play no part.\n");
+    PrintHelp(
+        o, "work-days [--holidays TEXT] [--holiday-rules TEXT] [--work-days LIST]\n       FROM TO",
+        "Prints the number of work days from FROM to TO, both counted; negative\n"
+        "when TO is before FROM; times of day play no part.\n");
   };
   return RunArithmetic(
       args, out, err, "work-days", "FROM and TO", help,
@@ -129,7 +130,9 @@ int RunWorkDays(CommandArgs args, std::ostream& out, std::ostream& err) {
 
 int RunAddWorkDays(CommandArgs args, std::ostream& out, std::ostream& err) {
   const auto help = [](std::ostream& o) {
-    PrintHelp(o, "add-work-days [--holidays TEXT] DATE DAYS",
+    PrintHelp(o,
+              "add-work-days [--holidays TEXT] [--holiday-rules TEXT]\n       [--work-days LIST] "
+              "DATE DAYS",
               "Prints the DAYS-th work day after DATE (before it when DAYS is negative,\n"
               "DATE itself for 0), with DATE's time of day.\n");
   };

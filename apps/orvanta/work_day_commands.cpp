@@ -16,7 +16,7 @@ namespace {
 
 // What the three commands are asked.
 struct WorkDayRequest {
-  std::string holidays{HolidayCalendar::kDefaultText};
+  HolidayCalendar calendar;
   std::vector<Date> dates;
 };
 
@@ -25,27 +25,29 @@ using Question = std::string (*)(const HolidayCalendar& calendar, Date d);
 
 WorkDayRequest ParseWorkDayRequest(CommandArgs args) {
   WorkDayRequest request;
+  HolidayTexts texts;
   ArgumentScanner arguments(args);
   while (arguments.Next()) {
     if (!arguments.IsOption()) {
       request.dates.push_back(ReadDateArgument(arguments.Operand(), {}));
-    } else if (arguments.OptionName() == "--holidays") {
-      request.holidays = std::string(arguments.TakeValue());
-    } else {
+    } else if (!ReadHolidayOption(arguments, texts)) {
       arguments.RejectOption();
     }
   }
   if (request.dates.empty()) throw UsageError("no dates given (see --help)");
+  request.calendar = MakeHolidayCalendar(texts);
   return request;
 }
 
 void PrintHelp(std::ostream& out, std::string_view name, std::string_view answer) {
-  out << "Usage: orvanta " << name << " [--holidays TEXT] DATE...\n"
+  out << "Usage: orvanta " << name
+      << " [--holidays TEXT] [--holiday-rules TEXT] [--work-days LIST] DATE...\n"
       << "\n"
       << "Prints " << answer << " for each DATE, one line each. Dates are\n"
       << "YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS with years 0100..9999.\n"
       << "\n"
-      << kHolidaysOptionHelp << "\n"
+      << kHolidayOptionsHelp << "  --help                 this text\n"
+      << "\n"
       << "A date that cannot be answered prints \"error: MESSAGE\" on its line and the\n"
       << "others are still answered. Exit status: 0 every date answered, 1 some\n"
       << "dates got an error line, 2 bad arguments.\n";
@@ -59,7 +61,7 @@ int RunQuestion(CommandArgs args, std::ostream& out, std::ostream& err, std::str
           ParseOrAnswer(args, out, err, name, ParseWorkDayRequest, printHelp, request)) {
     return *answered;
   }
-  const HolidayCalendar calendar(request.holidays);
+  const HolidayCalendar& calendar = request.calendar;
   bool allAnswered = true;
   try {
     OutputBuffer buffer(out);

@@ -111,9 +111,11 @@ TEST(WorkDayArithmeticCommands, RefuseBadArgumentsWithOneLine) {
 TEST(WorkDayArithmeticCommands, PrintHelp) {
   Outcome run = Orvanta({"work-days", "--help"});
   EXPECT_EQ(run.status, kAllAnswered);
-  EXPECT_TRUE(run.out.starts_with("Usage: orvanta work-days [--holidays TEXT] FROM TO\n"));
+  EXPECT_TRUE(run.out.starts_with(
+      "Usage: orvanta work-days [--holidays TEXT] [--holiday-rules TEXT] [--work-days LIST]\n"));
   run = Orvanta({"add-work-days", "-h"});
-  EXPECT_TRUE(run.out.starts_with("Usage: orvanta add-work-days [--holidays TEXT] DATE DAYS\n"));
+  EXPECT_TRUE(run.out.starts_with(
+      "Usage: orvanta add-work-days [--holidays TEXT] [--holiday-rules TEXT]\n"));
 }
 
 }  // namespace

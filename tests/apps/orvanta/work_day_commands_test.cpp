@@ -76,7 +76,9 @@ TEST(WorkDayCommands, RefuseBadArgumentsWithOneLine) {
 TEST(WorkDayCommands, PrintHelp) {
   const Outcome run = Orvanta({"is-holiday", "--help"});
   EXPECT_EQ(run.status, kAllAnswered);
-  EXPECT_TRUE(run.out.starts_with("Usage: orvanta is-holiday [--holidays TEXT] DATE...\n"));
+  EXPECT_TRUE(
+      run.out.starts_with("Usage: orvanta is-holiday [--holidays TEXT] [--holiday-rules TEXT] "
+                          "[--work-days LIST] DATE...\n"));
 }
 
 }  // namespace
