@@ -35,8 +35,6 @@ constexpr std::string_view kCommandName = "show";
 struct ShowRequest {
   CalendarSettings settings;
   HolidayTexts holidays;
-  // Built from the three texts when rules or make-up work days are given.
-  std::optional<HolidayCalendar> ruledCalendar;
   bool hiliteHolidays = false;
   bool noColor = false;
   bool weekNumbers = false;
@@ -100,9 +98,9 @@ ShowRequest ParseShowRequest(CommandArgs args) {
   request.range = RangeOfOptions(from, to);
   CheckSelection(request);
   if (request.period) CheckPeriodOfCalendar(*request.period, request.settings);
-  if (request.holidays.HasRulesOrWorkDays()) {
-    request.ruledCalendar = MakeHolidayCalendar(request.holidays);
-  }
+  // Checked here, so that a malformed entry is a bad argument.
+  if (request.holidays.HasRulesOrWorkDays())
+    static_cast<void>(MakeHolidayCalendar(request.holidays));
   return request;
 }
 
@@ -196,10 +194,8 @@ std::string Cell(const toolkit::GridCell& cell, bool selected, bool color) {
 // With week numbers, each line starts with the week column's cell: the
 // blank corner beside the heading, then the week of each row. Right to
 // left, the columns and the week column are drawn mirrored.
-// ruled: the calendar of the holiday rules and make-up work days, whose
-// holidays are marked in place of the Holidays text's alone.
 void DrawFace(const control::MirtCtl& control, const view::CalendarView& view, bool weekNumbers,
-              const HolidayCalendar* ruled, std::ostream& out, bool color) {
+              std::ostream& out, bool color) {
   out << view.CboMonths().Text() << ' ' << view.CboYears().Text() << '\n';
   const toolkit::Grid& grid = view.CalGrid();
   const bool mirrored = grid.RightToLeft();
@@ -221,15 +217,9 @@ void DrawFace(const control::MirtCtl& control, const view::CalendarView& view, b
     cell.italic = false;
     return Cell(cell, false, color);
   });
-  const view::MonthGrid days(control.State().firstCellDate);
   for (int r = 0; r < grid.Rows(); ++r) {
-    line(r + 1, [&](int c) {
-      toolkit::GridCell cell = grid.CellAt(r, c);
-      if (ruled != nullptr && control.HiliteHolidays()) {
-        cell.italic = ruled->IsDateAHoliday(days.DateOf({r, c}));
-      }
-      return Cell(cell, r == grid.Row() && c == grid.Col(), color);
-    });
+    line(r + 1,
+         [&](int c) { return Cell(grid.CellAt(r, c), r == grid.Row() && c == grid.Col(), color); });
   }
 }
 
@@ -270,6 +260,8 @@ int RunShow(CommandArgs args, std::ostream& out, std::ostream& err, bool color) 
     control.SetSkipToSameDayNumber(s.skipToSameDayNumber);
     control.SetMonthRange(static_cast<std::int16_t>(s.monthRange));
     control.SetHolidays(request.holidays.holidays);
+    control.SetHolidayRules(request.holidays.rules);
+    control.SetWorkDays(request.holidays.workDays);
     control.SetHiliteHolidays(request.hiliteHolidays);
     control.SetShowWeekNumbers(request.weekNumbers);
     control.SetShowToday(request.markToday);
@@ -286,9 +278,7 @@ int RunShow(CommandArgs args, std::ostream& out, std::ostream& err, bool color) 
     err << "orvanta show: " << e.what() << '\n';
     return kSomeDatesFailed;
   }
-  DrawFace(control, placed.View(), request.weekNumbers,
-           request.ruledCalendar ? &*request.ruledCalendar : nullptr, out,
-           color && !request.noColor);
+  DrawFace(control, placed.View(), request.weekNumbers, out, color && !request.noColor);
   return kAllAnswered;
 }
 
