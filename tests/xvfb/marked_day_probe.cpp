@@ -1,9 +1,11 @@
 // A calendar widget alone in a real window with one day marked by the host:
-// Thursday 20 January 2000 in bold on red, with the tooltip "Payday". It
+// Thursday 20 January 2000 in bold on red, with the tooltip "Payday"; and a
+// holiday rule naming Monday 17 January "Martin Luther King Jr. Day". It
 // shows January 2000 (Regular, 15 January selected) and tells what happens
 // on its standard output, one line each:
-//   ready MX MY OX OY  the window is up; (MX, MY) is the middle of the
-//                      marked day, (OX, OY) that of Tuesday 25 January
+//   ready MX MY OX OY HX HY  the window is up; (MX, MY) is the middle of
+//                      the marked day, (OX, OY) that of Tuesday 25 January,
+//                      (HX, HY) that of the holiday
 //   tooltip TEXT       a tooltip came up with TEXT
 //   tooltip hidden     it went
 //   clicked YYYY-MM-DD clicked: a mouse click selected that day
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
   payday.setFontWeight(QFont::Bold);
   payday.setToolTip(QStringLiteral("Payday"));
   calendar.setDateTextFormat(QDate(2000, 1, 20), payday);
+  calendar.setHolidayRules(QStringLiteral("1/3Mon=Martin Luther King Jr. Day"));
   calendar.move(0, 0);
   calendar.resize(calendar.sizeHint() * 1.5);
 
@@ -66,11 +69,14 @@ int main(int argc, char** argv) {
     calendar.activateWindow();
     const QPoint marked = CellCentre(*grid, 3, 4);
     const QPoint other = CellCentre(*grid, 4, 2);
-    Say(QStringLiteral("ready %1 %2 %3 %4")
+    const QPoint holiday = CellCentre(*grid, 3, 1);
+    Say(QStringLiteral("ready %1 %2 %3 %4 %5 %6")
             .arg(marked.x())
             .arg(marked.y())
             .arg(other.x())
-            .arg(other.y()));
+            .arg(other.y())
+            .arg(holiday.x())
+            .arg(holiday.y()));
   });
   return application.exec();
 }

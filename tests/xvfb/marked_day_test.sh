@@ -2,7 +2,8 @@
 # A day the host marked, in a real X window: starts Xvfb on a free display,
 # runs the probe (20 January 2000 in bold on red with the tooltip "Payday"),
 # rests the mouse on that day with xdotool until its tooltip shows, then
-# clicks another day, which selects it as ever and takes the tooltip away.
+# clicks another day, which selects it as ever and takes the tooltip away;
+# a day a holiday rule names says that name in its tooltip.
 # Usage: marked_day_test.sh PROBE. Exits 77 (skipped) without Xvfb or xdotool.
 set -euo pipefail
 
@@ -12,7 +13,7 @@ start_display
 start_probe "$probe"
 
 wait_for 0 '^ready '
-read -r _ marked_x marked_y other_x other_y < <(grep '^ready ' "$out")
+read -r _ marked_x marked_y other_x other_y holiday_x holiday_y < <(grep '^ready ' "$out")
 settle
 
 # Qt asks for a tooltip once the mouse has rested a moment.
@@ -29,6 +30,11 @@ wait_for "$start" '^tooltip hidden$'
 start=$(lines)
 xdotool mousemove "$marked_x" "$marked_y" click 1
 wait_for "$start" '^clicked 2000-01-20$'
+
+# A holiday of a rule names itself.
+start=$(lines)
+xdotool mousemove "$holiday_x" "$holiday_y"
+wait_for "$start" '^tooltip Martin Luther King Jr. Day$'
 
 echo "marked day: its tooltip shows under a resting mouse, and clicks on it and beside it" \
   "select as on any day"
