@@ -42,9 +42,11 @@ void PrintHelp(std::ostream& out) {
          "                                       SelectionStart, SelectionEnd and its\n"
          "                                       work days, both ends counted, as\n"
          "                                       SelectionWorkDays\n"
-         "  --holidays TEXT                      with --select: the Holidays text the\n"
-         "                                       work days are counted under (weekend\n"
-         "                                       digits|holidays|per-year; default \"17|\")\n"
+         "  --holidays TEXT, --holiday-rules TEXT, --work-days LIST\n"
+         "                                       with --select: the Holidays text, the\n"
+         "                                       holiday rules and the make-up work days\n"
+         "                                       the work days are counted under (as for\n"
+         "                                       work-days; default \"17|\" alone)\n"
          "  --format jsonl|csv                   one JSON object a line, or a CSV table\n"
          "                                       with a header (default jsonl)\n"
          "  --help                               this text\n"
@@ -86,7 +88,7 @@ StatsRequest ParseStatsRequest(CommandArgs args) {
   StatsRequest request;
   std::optional<Date> from;
   std::optional<Date> to;
-  std::optional<std::string> holidays;
+  bool holidaysGiven = false;
   ArgumentScanner arguments(args);
   while (arguments.Next()) {
     if (!arguments.IsOption()) {
@@ -94,6 +96,10 @@ StatsRequest ParseStatsRequest(CommandArgs args) {
       continue;
     }
     if (ReadCalendarOption(arguments, request.settings)) continue;
+    if (ReadHolidayOption(arguments, request.holidays)) {
+      holidaysGiven = true;
+      continue;
+    }
     const std::string_view name = arguments.OptionName();
     if (name == "--from") {
       from = ReadDateArgument(arguments.TakeValue(), name);
@@ -101,8 +107,6 @@ StatsRequest ParseStatsRequest(CommandArgs args) {
       to = ReadDateArgument(arguments.TakeValue(), name);
     } else if (name == "--select") {
       request.period = ReadSelectOption(arguments);
-    } else if (name == "--holidays") {
-      holidays = std::string(arguments.TakeValue());
     } else if (name == "--format") {
       const std::string_view value = arguments.TakeValue();
       const std::optional<int> format = ParseName(value, kFormats, false);
@@ -115,8 +119,11 @@ StatsRequest ParseStatsRequest(CommandArgs args) {
   CheckDates(request, from, to);
   request.range = RangeOfOptions(from, to);
   // Work days are counted for a selection alone.
-  if (holidays && !request.period) throw UsageError("--holidays needs --select");
-  if (holidays) request.holidays = *holidays;
+  if (holidaysGiven && !request.period) {
+    throw UsageError("--holidays, --holiday-rules and --work-days need --select");
+  }
+  // Checked here, so that a malformed entry is a bad argument.
+  static_cast<void>(MakeHolidayCalendar(request.holidays));
   if (request.period) CheckPeriodOfCalendar(*request.period, request.settings);
   return request;
 }
@@ -124,7 +131,7 @@ StatsRequest ParseStatsRequest(CommandArgs args) {
 int WriteStatistics(const StatsRequest& request, std::ostream& out) {
   OutputBuffer buffer(out);
   const std::unique_ptr<StatsWriter> writer = MakeWriter(request, buffer);
-  const HolidayCalendar holidays(request.holidays);
+  const HolidayCalendar holidays = MakeHolidayCalendar(request.holidays);
   bool allAnswered = true;
   const auto answer = [&](Date date) {
     try {

@@ -130,6 +130,12 @@ TEST(StatsSelection, AFiscalCalendarSelectsItsPeriods) {
        "2025-12-28",
        "2026-03-28",
        64},
+      // A rule and a make-up Saturday count as the work-day commands count them.
+      {{"--select", "month", "--holiday-rules", "1/1=New Year's Day", "--work-days", "2026-01-03"},
+       "2026-01-15",
+       "2025-12-28",
+       "2026-01-24",
+       20},
       // The third month of a 4-4-5 quarter has five weeks.
       {{"--select", "month"}, "2026-03-28", "2026-02-22", "2026-03-28", 25},
       {{"--select", "quarter"}, "2026-03-29", "2026-03-29", "2026-06-27", 65},
@@ -198,7 +204,13 @@ TEST(StatsSelection, BadArgumentsAreRefused) {
       {{"--select", "week"},
        "orvanta stats: no dates given (DATE... or --from DATE --to DATE; "
        "see --help)\n"},
-      {{"--holidays", "17|", "2026-01-01"}, "orvanta stats: --holidays needs --select\n"},
+      {{"--holidays", "17|", "2026-01-01"},
+       "orvanta stats: --holidays, --holiday-rules and --work-days need --select\n"},
+      {{"--work-days", "2026-01-03", "2026-01-01"},
+       "orvanta stats: --holidays, --holiday-rules and --work-days need --select\n"},
+      {{"--select", "week", "--holiday-rules", "11/4Thx", "2026-01-01"},
+       "orvanta stats: --holiday-rules: holiday rule 1 \"11/4Thx\" at character 5: unknown "
+       "weekday \"Thx\" (Sun, Mon, Tue, Wed, Thu, Fri, Sat)\n"},
       {{"--select", "week", "--from", "2026-01-01"}, "orvanta stats: --from needs --to\n"},
       {{"--select", "week", "--from", "2026-01-02", "--to", "2026-01-01"},
        "orvanta stats: --from 2026-01-02 is after --to 2026-01-01\n"},
