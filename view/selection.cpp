@@ -132,6 +132,9 @@ void CalendarView::CalGridClick() {
 // current cell follows the mouse. Other modes take no drag.
 void CalendarView::CalGridDragOver(int row, int col) {
   if (control_.State().gridBusy) return;
+  // A press that moved on ends elsewhere, with no click of its own: a
+  // refusal of its first cell says nothing of the next click.
+  refusedMove_ = RefusedMove::None;
   if (control_.SelectionModeInForce() != SelectionMode::DateRange) return;
   const Date d = MonthGrid(control_.State().firstCellDate).DateOf({row, col});
   if (!InListedYears(d)) return;

@@ -75,6 +75,11 @@ TEST_F(DateLimits, ARefusedClickKeepsARange) {
   EXPECT_EQ(h.control.SelectionStart(), D(2000, 1, 12));
   EXPECT_EQ(h.control.SelectionEnd(), D(2000, 1, 19));
   EXPECT_EQ(h.log.lines, Lines{});
+  // Nor does a press on a refused day that the mouse carried elsewhere.
+  h.Days().UserDrag(4, 0, 3, 2);  // from 23 January to 18 January
+  h.log.lines.clear();
+  h.Days().UserClick(h.Days().Row(), h.Days().Col());
+  EXPECT_EQ(h.log.lines, (Lines{"NewDateSelected true", "SelectionChanged"}));
   // A refused arrow leaves no trace on the next click.
   h.Days().UserArrowKey(toolkit::kKeyDown);  // 26 January: beyond
   h.Days().UserClick(3, 3);
