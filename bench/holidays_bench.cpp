@@ -193,7 +193,7 @@ BENCHMARK(BM_Parse_HolidaysOnEveryYear)->Unit(benchmark::kMicrosecond);
 // The US federal holidays by rule, with Good Friday: twelve rules resolved
 // into the per-year tables for every year 100..9999.
 orvanta::HolidayCalendar UsFederalCalendar() {
-  return orvanta::HolidayCalendar("17|", orvanta::testing::kUsFederalRulesWithGoodFriday, "");
+  return orvanta::HolidayCalendar("17|", orvanta::testing::UsFederalRulesWithGoodFriday(), "");
 }
 
 void BM_IsDateAHoliday_UsFederalRules(benchmark::State& state) {

@@ -3,7 +3,6 @@
 #include <type_traits>
 
 #include "control/property_table.h"
-#include "orvanta/engine/date.h"
 #include "orvanta/engine/statistics.h"
 
 namespace orvanta::control {
@@ -32,9 +31,7 @@ CalendarSettings MirtCtl::Settings() const {
 }
 
 void MirtCtl::GetDateStatistics(Date d, bool clicked, SelectionMove move) {
-  if (!WithinLimits(d)) {
-    throw DateRangeError("Date " + ToIsoString(d) + " is outside MinimumDate..MaximumDate");
-  }
+  CheckWithinLimits(d);
   // Computed before anything is stored, so that a date-range error leaves
   // the control as it was.
   const StatisticsResult result = ComputeStatistics(d, Settings());

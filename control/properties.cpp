@@ -102,9 +102,10 @@ void PutBack(ControlState& state, const Selection& kept) {
   state.selectionEnd = kept.end;
 }
 
-// A day outside the date limits, refused as a setter's value.
-[[noreturn]] void RefuseOutsideLimits(Date d) {
-  throw DateRangeError("Date " + ToIsoString(d) + " is outside MinimumDate..MaximumDate");
+// The year of d when the year list can hold it, else 0.
+int ListableYear(Date d) {
+  const int year = d.InRange() ? Year(d) : 0;
+  return year >= kFirstListedYear && year <= kLastListedYear ? year : 0;
 }
 
 }  // namespace
@@ -159,15 +160,15 @@ void MirtCtl::Recompute(bool heading, std::int16_t* option, std::int16_t oldValu
 
 void MirtCtl::SelectDate(Date value, SelectionMove move) {
   const std::string_view name = PropertyOf(state_, state_.dateSelected).name;
-  const int year = value.InRange() ? Year(value) : 0;
-  if (year < kFirstListedYear || year > kLastListedYear) {
+  const int year = ListableYear(value);
+  if (year == 0) {
     TellDateOutOfRange();
     site_.PropertyChanged(name);
     return;
   }
   if (!WithinLimits(value)) {
     site_.PropertyChanged(name);
-    RefuseOutsideLimits(value);
+    CheckWithinLimits(value);
   }
   const std::optional<std::pair<int, int>> listed =
       view_ != nullptr ? view_->ListedYears() : std::nullopt;
@@ -384,13 +385,12 @@ void MirtCtl::SelectRange(Date anchor, Date farEnd) {
     throw DateRangeError("A range is selected only while SelectionMode is DateRange");
   }
   for (const Date end : {anchor, farEnd}) {
-    const int year = end.InRange() ? Year(end) : 0;
-    if (year < kFirstListedYear || year > kLastListedYear) {
+    if (ListableYear(end) == 0) {
       throw DateRangeError("Date " + ToIsoString(end) + " is outside the years " +
                            std::to_string(kFirstListedYear) + ".." +
                            std::to_string(kLastListedYear));
     }
-    if (!WithinLimits(end)) RefuseOutsideLimits(end);
+    CheckWithinLimits(end);
   }
   // The anchor's own figures must fit too, so that it can be selected alone.
   static_cast<void>(ComputeStatistics(anchor, Settings()));
@@ -410,6 +410,12 @@ bool MirtCtl::WithinLimits(Date d) const {
   const Date day = d.Midnight();
   return (!state_.minimumDate || *state_.minimumDate <= day) &&
          (!state_.maximumDate || day <= *state_.maximumDate);
+}
+
+void MirtCtl::CheckWithinLimits(Date d) const {
+  if (!WithinLimits(d)) {
+    throw DateRangeError("Date " + ToIsoString(d) + " is outside MinimumDate..MaximumDate");
+  }
 }
 
 Date MirtCtl::IntoLimits(Date d) const {

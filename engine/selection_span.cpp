@@ -1,7 +1,5 @@
 #include "orvanta/engine/selection_span.h"
 
-#include <algorithm>
-
 namespace orvanta {
 
 DateSpan PeriodSpan(const engine::DateStatistics& statistics, SelectionMode mode) {
@@ -19,25 +17,6 @@ DateSpan PeriodSpan(const engine::DateStatistics& statistics, SelectionMode mode
       break;
   }
   return {statistics.StatsDate, statistics.StatsDate};
-}
-
-namespace {
-
-// Names are ASCII; the locale plays no part.
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-           return lower(x) == lower(y);
-         });
-}
-
-}  // namespace
-
-std::optional<SelectionMode> PeriodModeNamed(std::string_view name) {
-  if (SameNameIgnoringCase(name, "week")) return SelectionMode::Week;
-  if (SameNameIgnoringCase(name, "month")) return SelectionMode::Month;
-  if (SameNameIgnoringCase(name, "quarter")) return SelectionMode::Quarter;
-  return std::nullopt;
 }
 
 }  // namespace orvanta

@@ -21,6 +21,9 @@ std::string QuoteArgument(std::string_view text);
 // A whole decimal number in lowest..highest, without sign or blanks.
 std::optional<int> ParseNumber(std::string_view text, int lowest, int highest);
 
+// Whether a and b are the same ASCII text but for the case of letters.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
 // Position + 1 of the entry of names that text spells, ignoring case; with
 // abbreviations, its first three letters name it too.
 // Example: ParseName("TUE", {"Sunday", "Monday", "Tuesday"}, true) == 3.

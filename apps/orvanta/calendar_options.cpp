@@ -45,11 +45,14 @@ const std::string_view kCalendarOptionsHelp =
     "  --month-range N                      1..99 months in PriorMonths and LaterMonths\n"
     "                                       (default 12)\n";
 
+// The periods in the order of their SelectionMode values, from Week on.
+constexpr std::string_view kPeriods[] = {"week", "month", "quarter"};
+
 SelectionMode ReadSelectOption(ArgumentScanner& arguments) {
   const std::string_view value = arguments.TakeValue();
-  const std::optional<SelectionMode> period = PeriodModeNamed(value);
+  const std::optional<int> period = ParseName(value, kPeriods, false);
   if (!period) arguments.RejectValue(value, "week, month or quarter");
-  return *period;
+  return static_cast<SelectionMode>(static_cast<int>(SelectionMode::Week) + *period - 1);
 }
 
 void CheckPeriodOfCalendar(SelectionMode period, const CalendarSettings& settings) {

@@ -33,8 +33,8 @@ bool ReadHolidayOption(ArgumentScanner& arguments, HolidayTexts& texts) {
   return true;
 }
 
-HolidayCalendar MakeHolidayCalendar(const HolidayTexts& texts) {
-  // Each text is read apart first, so that the error names its option.
+void CheckHolidayTexts(const HolidayTexts& texts) {
+  // Each text is read apart, so that the error names its option.
   try {
     HolidayRules::Parse(texts.rules);
   } catch (const HolidayEntryError& e) {
@@ -45,6 +45,10 @@ HolidayCalendar MakeHolidayCalendar(const HolidayTexts& texts) {
   } catch (const HolidayEntryError& e) {
     throw UsageError("--work-days: " + OnOneLine(e.what()));
   }
+}
+
+HolidayCalendar MakeHolidayCalendar(const HolidayTexts& texts) {
+  CheckHolidayTexts(texts);
   return HolidayCalendar(texts.holidays, texts.rules, texts.workDays);
 }
 

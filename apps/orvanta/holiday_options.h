@@ -25,8 +25,11 @@ struct HolidayTexts {
 // reads its value into texts and returns true; false for any other option.
 bool ReadHolidayOption(ArgumentScanner& arguments, HolidayTexts& texts);
 
-// The calendar of the three texts. Throws UsageError naming the option and,
-// on one line, the malformed entry.
+// Reads the rules and the make-up work days without building a calendar.
+// Throws UsageError naming the option and, on one line, the malformed entry.
+void CheckHolidayTexts(const HolidayTexts& texts);
+
+// The calendar of the three texts, checked as CheckHolidayTexts does.
 // Example: --holiday-rules "11/5Thx" gives "--holiday-rules: holiday rule 1
 // "11/5Thx" at character 3: ...".
 HolidayCalendar MakeHolidayCalendar(const HolidayTexts& texts);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstddef>
 #include <optional>
 
+#include "argument_scanner.h"
 #include "ical_component.h"
 #include "orvanta/engine/date.h"
 #include "orvanta/engine/date_operations.h"
@@ -26,17 +26,6 @@ class Inexpressible : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(a[i])) !=
-        std::toupper(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // libical keeps no line numbers, so the lines that open an event are found
 // in the text; they stand in the same order as the parsed events.
 std::vector<int> EventLines(std::string_view text) {
@@ -49,7 +38,7 @@ std::vector<int> EventLines(std::string_view text) {
     std::string_view line = text.substr(begin, end - begin);
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
     ++number;
-    if (SameTextIgnoringCase(line, "BEGIN:VEVENT")) lines.push_back(number);
+    if (EqualsIgnoringCase(line, "BEGIN:VEVENT")) lines.push_back(number);
     begin = end + 1;
   }
   return lines;

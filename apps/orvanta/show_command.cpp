@@ -99,8 +99,7 @@ ShowRequest ParseShowRequest(CommandArgs args) {
   CheckSelection(request);
   if (request.period) CheckPeriodOfCalendar(*request.period, request.settings);
   // Checked here, so that a malformed entry is a bad argument.
-  if (request.holidays.HasRulesOrWorkDays())
-    static_cast<void>(MakeHolidayCalendar(request.holidays));
+  CheckHolidayTexts(request.holidays);
   return request;
 }
 

@@ -12,6 +12,7 @@
 #include "command_preamble.h"
 #include "csv_writer.h"
 #include "date_argument.h"
+#include "holiday_options.h"
 #include "jsonl_writer.h"
 #include "orvanta/engine/holiday_calendar.h"
 #include "orvanta/engine/selection_span.h"
@@ -89,6 +90,7 @@ StatsRequest ParseStatsRequest(CommandArgs args) {
   std::optional<Date> from;
   std::optional<Date> to;
   bool holidaysGiven = false;
+  HolidayTexts texts;
   ArgumentScanner arguments(args);
   while (arguments.Next()) {
     if (!arguments.IsOption()) {
@@ -96,7 +98,7 @@ StatsRequest ParseStatsRequest(CommandArgs args) {
       continue;
     }
     if (ReadCalendarOption(arguments, request.settings)) continue;
-    if (ReadHolidayOption(arguments, request.holidays)) {
+    if (ReadHolidayOption(arguments, texts)) {
       holidaysGiven = true;
       continue;
     }
@@ -122,8 +124,7 @@ StatsRequest ParseStatsRequest(CommandArgs args) {
   if (holidaysGiven && !request.period) {
     throw UsageError("--holidays, --holiday-rules and --work-days need --select");
   }
-  // Checked here, so that a malformed entry is a bad argument.
-  static_cast<void>(MakeHolidayCalendar(request.holidays));
+  request.holidays = MakeHolidayCalendar(texts);
   if (request.period) CheckPeriodOfCalendar(*request.period, request.settings);
   return request;
 }
@@ -131,13 +132,12 @@ StatsRequest ParseStatsRequest(CommandArgs args) {
 int WriteStatistics(const StatsRequest& request, std::ostream& out) {
   OutputBuffer buffer(out);
   const std::unique_ptr<StatsWriter> writer = MakeWriter(request, buffer);
-  const HolidayCalendar holidays = MakeHolidayCalendar(request.holidays);
   bool allAnswered = true;
   const auto answer = [&](Date date) {
     try {
       const StatisticsResult result = ComputeStatistics(date, request.settings);
       if (request.period) {
-        writer->WriteRecord(result, SelectionOf(result, *request.period, holidays));
+        writer->WriteRecord(result, SelectionOf(result, *request.period, request.holidays));
       } else {
         writer->WriteRecord(result);
       }

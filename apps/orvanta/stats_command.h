@@ -3,12 +3,10 @@
 
 #include <iosfwd>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "command.h"
 #include "date_argument.h"
-#include "holiday_options.h"
 #include "orvanta/engine/calendar_settings.h"
 #include "orvanta/engine/date.h"
 #include "orvanta/engine/holiday_calendar.h"
@@ -27,7 +25,7 @@ struct StatsRequest {
   // --select: each record adds the week, month or quarter of its date and
   // the work days in it, counted under holidays.
   std::optional<SelectionMode> period;
-  HolidayTexts holidays;
+  HolidayCalendar holidays;
 };
 
 // Reads and checks every argument; --help is RunStats's to answer. Throws

@@ -43,15 +43,5 @@ TEST(SelectionSpan, AYearOfThirteenPeriodsSelectsTheDateForAQuarter) {
   EXPECT_EQ(PeriodSpan(record, SelectionMode::Month).first, record.BeginMonth);
 }
 
-TEST(SelectionSpan, TheToolNamesThePeriodsInLowerCase) {
-  EXPECT_EQ(PeriodModeNamed("week"), SelectionMode::Week);
-  EXPECT_EQ(PeriodModeNamed("month"), SelectionMode::Month);
-  EXPECT_EQ(PeriodModeNamed("quarter"), SelectionMode::Quarter);
-  EXPECT_EQ(PeriodModeNamed("Week"), SelectionMode::Week);
-  EXPECT_EQ(PeriodModeNamed("QUARTER"), SelectionMode::Quarter);
-  EXPECT_EQ(PeriodModeNamed("weeks"), std::nullopt);
-  EXPECT_EQ(PeriodModeNamed("range"), std::nullopt);
-}
-
 }  // namespace
 }  // namespace orvanta

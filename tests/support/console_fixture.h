@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <initializer_list>
 #include <sstream>
 #include <string>
@@ -14,6 +15,16 @@
 #include "orvanta/engine/clock.h"
 
 namespace orvanta::testing {
+
+// How often part stands in text, overlapping or not.
+inline std::size_t Count(std::string_view text, std::string_view part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos;
+       at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
 
 using Lines = std::vector<std::string>;
 

@@ -246,7 +246,9 @@ class MirtCtl {
   // Rules of holidays by weekday, Easter and observance, and make-up work
   // days; a malformed entry throws HolidayEntryError, changing nothing.
   const std::string& HolidayRules() const { return state_.holidayRules; }
-  void SetHolidayRules(std::string value) { SetHolidaySource(state_.holidayRules, std::move(value)); }
+  void SetHolidayRules(std::string value) {
+    SetHolidaySource(state_.holidayRules, std::move(value));
+  }
   const std::string& WorkDays() const { return state_.workDays; }
   void SetWorkDays(std::string value) { SetHolidaySource(state_.workDays, std::move(value)); }
   const std::string& Locale() const { return state_.locale; }
@@ -372,6 +374,8 @@ class MirtCtl {
   void SetHolidaySource(std::string& field, std::string value);
   void SetLocaleName(std::string value);
   void SetDateLimit(std::optional<Date>& field, std::optional<Date> value);
+  // Throws DateRangeError for a day outside the date limits.
+  void CheckWithinLimits(Date d) const;
   // The selection follows DateSelected and its statistics; the anchor
   // stays only for MoveFarEnd in DateRange.
   void UpdateSelection(SelectionMove move);

@@ -13,6 +13,7 @@
 namespace orvanta::cli::host {
 namespace {
 
+using testing::Count;
 using testing::Lines;
 
 class ConsoleFaceMarksTest : public testing::ConsoleFixture {
@@ -26,15 +27,6 @@ class ConsoleFaceMarksTest : public testing::ConsoleFixture {
     return printed.size() == 1 ? printed[0] : "";
   }
 };
-
-std::size_t Count(std::string_view text, std::string_view part) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string_view::npos;
-       at = text.find(part, at + 1)) {
-    ++count;
-  }
-  return count;
-}
 
 TEST_F(ConsoleFaceMarksTest, GridAndLayoutGainTheirKeysOnlyWhileOn) {
   Run({"set CalendarType 2", "set FirstDayOfWeek 2", "set FirstWeekInYear 4",

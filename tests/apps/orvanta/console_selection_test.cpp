@@ -18,6 +18,7 @@
 namespace orvanta::cli::host {
 namespace {
 
+using testing::Count;
 using testing::Lines;
 
 class ConsoleSelectionTest : public testing::ConsoleFixture {
@@ -32,15 +33,6 @@ class ConsoleSelectionTest : public testing::ConsoleFixture {
     return Get("SelectionStart") + ".." + Get("SelectionEnd") + " " + Get("SelectionWorkDays");
   }
 };
-
-std::size_t Count(std::string_view text, std::string_view part) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string_view::npos;
-       at = text.find(part, at + 1)) {
-    ++count;
-  }
-  return count;
-}
 
 TEST_F(ConsoleSelectionTest, ShiftClickStretchesARangeAndAPlainClickCollapsesIt) {
   EXPECT_EQ(Run({"set SelectionMode 2"}), Lines{"changed SelectionMode"});

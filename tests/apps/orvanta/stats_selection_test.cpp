@@ -182,6 +182,19 @@ TEST(StatsSelection, CsvAddsTheColumnsBeforeErrorAndFailedRowsLeaveThemEmpty) {
   EXPECT_EQ(plain.out.find("Selection"), std::string::npos);
 }
 
+// The periods are named in any case, and only by their whole names.
+TEST(StatsSelection, PeriodsAreNamedInAnyCase) {
+  const std::vector<std::pair<std::string_view, std::string_view>> spellings = {
+      {"week", "Week"}, {"month", "MONTH"}, {"quarter", "QUARTER"}};
+  for (const auto& [lower, other] : spellings) {
+    EXPECT_EQ(Stats({"--select", other, "2026-01-15"}).out,
+              Stats({"--select", lower, "2026-01-15"}).out);
+  }
+  for (const std::string_view refused : {"weeks", "range"}) {
+    EXPECT_EQ(Stats({"--select", refused, "2026-01-15"}).status, 2) << refused;
+  }
+}
+
 TEST(StatsSelection, RangesTakeTheirPeriodDateByDate) {
   const testing::Outcome run = Stats({"--calendar-type", "regular", "--select", "month", "--from",
                                       "2026-01-31", "--to", "2026-02-01"});

@@ -4,8 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string_view>
 
 #include "date.h"
 #include "date_statistics.h"
@@ -34,9 +32,5 @@ struct DateSpan {
 // SingleDate and DateRange, whose other end the record does not know, and
 // for a quarter of a 13x4 calendar, which has none.
 DateSpan PeriodSpan(const engine::DateStatistics& statistics, SelectionMode mode);
-
-// "week", "month" or "quarter" (in any case) as the tool names the
-// periods; nullopt for any other text.
-std::optional<SelectionMode> PeriodModeNamed(std::string_view name);
 
 }  // namespace orvanta
